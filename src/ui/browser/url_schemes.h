@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace morvek::ui {
+
+// The view's own scheme for local files: generated pages must be served as UTF-16LE, which
+// Chromium does not detect in a file:// page without byte-order mark.
+inline constexpr QByteArrayView kLocalScheme = "morvek";
+// The viewer's HTML resources (the short tag description and its style sheet).
+inline constexpr QByteArrayView kResourceScheme = "res";
+// Link-action schemes: registered so that their navigations reach the dispatcher.
+inline constexpr QByteArrayView kProgramScheme = "prog";
+inline constexpr QByteArrayView kAppScheme = "app";
+
+// Registers the schemes above with the browser engine; must run before QApplication exists.
+void RegisterUrlSchemes();
+
+} // namespace morvek::ui

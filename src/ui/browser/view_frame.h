@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace morvek::links {
+class ViewerWindow;
+}
+
+namespace morvek::ui {
+
+// A completed navigation, as the page history will keep it.
+struct PageVisit {
+    QString address;  // the browser's address, in the portal's text form
+    QString pageFile; // the document's currentPageFile at the time
+    QString title;
+};
+
+// The main frame as the HTML view reaches it.
+class ViewFrame {
+public:
+    virtual ~ViewFrame() = default;
+
+    // Lets the frame show the view that fits the target; true when the HTML view is the
+    // active view afterwards.
+    virtual bool SelectViewForTarget(const QString& target) = 0;
+    virtual void SetWindowCaption(const QString& caption) = 0;
+    // The link pane of the status bar.
+    virtual void SetStatusText(const QString& text) = 0;
+    // The title pane of the status bar.
+    virtual void SetTitlePane(const QString& text) = 0;
+    // Rebuilds the list of XML files behind the page shown.
+    virtual void FillXmlMenu() = 0;
+    // A new history entry, after its title is known; the frame rebuilds its history list.
+    virtual void AddVisit(const PageVisit& visit) = 0;
+    // Records a call of the page with the run's statistics recorder.
+    virtual void RecordCall(const QString& pageFile) = 0;
+    virtual links::ViewerWindow& Viewer() = 0;
+};
+
+} // namespace morvek::ui
