@@ -31,4 +31,8 @@ void QtSettings::SetValue(const QString& section, const QString& key, const QVar
     OpenSettings().setValue(SettingsKey(section, key), value);
 }
 
+void QtSettings::RemoveSection(const QString& section) {
+    OpenSettings().remove(section);
+}
+
 } // namespace morvek::platform

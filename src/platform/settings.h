@@ -12,6 +12,8 @@ public:
     virtual QVariant Value(const QString& section, const QString& key,
                            const QVariant& defaultValue = {}) const = 0;
     virtual void SetValue(const QString& section, const QString& key, const QVariant& value) = 0;
+    // Deletes the section with all its values.
+    virtual void RemoveSection(const QString& section) = 0;
 
     int IntValue(const QString& section, const QString& key, int defaultValue) const;
 };
@@ -22,6 +24,7 @@ public:
     QVariant Value(const QString& section, const QString& key,
                    const QVariant& defaultValue) const override;
     void SetValue(const QString& section, const QString& key, const QVariant& value) override;
+    void RemoveSection(const QString& section) override;
 };
 
 } // namespace morvek::platform

@@ -20,5 +20,15 @@ TEST(Settings, StoresOneGroupPerSectionUnderTheOrganisation) {
     EXPECT_EQ(settings.IntValue(QStringLiteral("Frame"), QStringLiteral("Zahl"), 5), 5);
 }
 
+TEST(Settings, RemovingASectionLeavesTheOthers) {
+    QtSettings settings;
+    settings.SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"), 212);
+    settings.SetValue(QStringLiteral("Frame"), QStringLiteral("ZoomHtml"), 3);
+    settings.RemoveSection(QStringLiteral("Workspace"));
+    EXPECT_FALSE(settings.Value(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"), {})
+                     .isValid());
+    EXPECT_EQ(settings.IntValue(QStringLiteral("Frame"), QStringLiteral("ZoomHtml"), 2), 3);
+}
+
 } // namespace
 } // namespace morvek::platform

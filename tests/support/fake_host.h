@@ -24,6 +24,9 @@ public:
     void SetValue(const QString& section, const QString& key, const QVariant& value) override {
         values.insert(section + u'/' + key, value);
     }
+    void RemoveSection(const QString& section) override {
+        values.removeIf([&](auto it) { return it.key().startsWith(section + u'/'); });
+    }
     QMap<QString, QVariant> values;
 };
 
