@@ -82,6 +82,7 @@ bool CMorvekDoc::OnNewDocument() {
     DeleteContents();
     busy = true;
     startFile.clear();
+    visits.clear();
     ClearPortal();
     context.serverName = context.serverFromCommandLine;
     frame.ShowBlankPage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/page_visit.h"
 #include "config/page_requester.h"
 #include "config/portal.h"
 #include "pagegen/page_context.h"
@@ -7,6 +8,7 @@
 #include "pagegen/program_table.h"
 
 #include <QString>
+#include <vector>
 
 namespace morvek::config {
 struct CStartContext;
@@ -59,6 +61,8 @@ public:
     int resourcePage = 0;
     bool fromHistory = false;
     bool busy = false; // while an empty document is set up
+    // The completed navigations, oldest first; an empty document has none.
+    std::vector<PageVisit> visits;
 
 private:
     void ClearPortal();
