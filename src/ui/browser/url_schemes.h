@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringView>
 
 namespace morvek::ui {
 
@@ -12,6 +13,12 @@ inline constexpr QByteArrayView kResourceScheme = "res";
 // Link-action schemes: registered so that their navigations reach the dispatcher.
 inline constexpr QByteArrayView kProgramScheme = "prog";
 inline constexpr QByteArrayView kAppScheme = "app";
+
+// A Windows path in a page ("C:\docs\x.pdf") reaches the browser as an address whose scheme
+// is the drive letter; the letters "a" to "z" are registered as local schemes, so that such
+// links reach the dispatcher and such images and style sheets load from the mapped drive.
+bool IsDriveScheme(QStringView scheme);
+QByteArray DriveScheme(char letter);
 
 // Registers the schemes above with the browser engine; must run before QApplication exists.
 void RegisterUrlSchemes();

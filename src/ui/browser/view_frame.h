@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/page_visit.h"
+
 #include <QString>
 
 namespace morvek::links {
@@ -8,12 +10,7 @@ class ViewerWindow;
 
 namespace morvek::ui {
 
-// A completed navigation, as the page history will keep it.
-struct PageVisit {
-    QString address;  // the browser's address, in the portal's text form
-    QString pageFile; // the document's currentPageFile at the time
-    QString title;
-};
+using PageVisit = app::PageVisit;
 
 // The main frame as the HTML view reaches it.
 class ViewFrame {

@@ -1,0 +1,266 @@
+#include "ui/browser/morvek_view.h"
+
+#include "app/morvek_doc.h"
+#include "base/ascii.h"
+#include "base/log.h"
+#include "base/template_text.h"
+#include "links/link_dispatch.h"
+#include "pagegen/page_converter.h"
+#include "platform/host.h"
+#include "ui/browser/browser_profile.h"
+#include "ui/browser/browser_url.h"
+#include "ui/browser/morvek_page.h"
+#include "ui/browser/resource_scheme_handler.h"
+#include "ui/browser/view_frame.h"
+#include "ui/browser/view_printer.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace morvek::ui {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Default font sizes in pixels for the text sizes 0 to 4 (smallest to largest).
+constexpr std::array<int, 5> kTextSizes = {12, 14, 16, 19, 24};
+constexpr int kDefaultTextSize = 2;
+
+const QUrl& BlankPage() {
+    static const QUrl blank(u"about:blank"_s);
+    return blank;
+}
+
+// The part of two addresses before their fragments is the same: a jump inside the page.
+bool IsSamePage(const QUrl& a, const QUrl& b) {
+    return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
+}
+
+} // namespace
+
+CMorvekView::CMorvekView(ViewFrame& viewFrame, QWidget* parent)
+    : QWebEngineView(parent), frame(viewFrame), profile(new BrowserProfile(this)),
+      morvekPage(new MorvekPage(
+          profile,
+          [this](const QUrl& url, bool viewerStarted) {
+              return CancelNavigation(url, viewerStarted);
+          },
+          this)),
+      printer(new ViewPrinter(*this)) {
+    setPage(morvekPage);
+    connect(morvekPage, &QWebEnginePage::loadStarted, this, &CMorvekView::OnLoadStarted);
+    connect(morvekPage, &QWebEnginePage::loadFinished, this, &CMorvekView::OnLoadFinished);
+    connect(morvekPage, &QWebEnginePage::urlChanged, this, &CMorvekView::OnUrlChanged);
+    connect(morvekPage, &QWebEnginePage::linkHovered, this, &CMorvekView::OnLinkHovered);
+}
+
+// The page goes before its profile.
+CMorvekView::~CMorvekView() {
+    delete morvekPage;
+}
+
+void CMorvekView::SetDocument(app::CMorvekDoc* doc) {
+    document = doc;
+    profile->SetTempFolder(doc != nullptr ? doc->context.tempFolder : QString());
+}
+
+void CMorvekView::ShowPage() {
+    if (document == nullptr) {
+        return;
+    }
+    const QString pageFile = document->currentPageFile;
+    // A history navigation that starts no page must not swallow the next visit.
+    if (!frame.SelectViewForTarget(pageFile)) {
+        document->fromHistory = false;
+        ShowBlankPage();
+        return;
+    }
+    frame.SetWindowCaption(pageFile);
+    if (pageFile.isEmpty()) {
+        document->fromHistory = false;
+        return;
+    }
+    document->shownXmlPage.clear();
+    if (!ShowCurrentPage()) {
+        document->fromHistory = false;
+    }
+    frame.FillXmlMenu();
+    ApplyTextZoom();
+}
+
+// True when a navigation was started; a failed conversion keeps what is shown.
+bool CMorvekView::ShowCurrentPage() {
+    if (document->resourcePage != 0) {
+        morvekPage->Navigate(ResourceUrl(document->resourcePage));
+        document->shownXmlPage = document->currentPageFile;
+        return true;
+    }
+    if (document->showAsIs) {
+        morvekPage->Navigate(UrlOfTarget(document->currentPageFile));
+        return true;
+    }
+    pagegen::PageContext context = document->MakePageContext();
+    const std::optional<QString> target = pagegen::ConvertPage(context, document->currentPageFile);
+    if (!target || target->isEmpty()) {
+        return false;
+    }
+    morvekPage->Navigate(UrlOfTarget(*target));
+    document->shownXmlPage = document->currentPageFile;
+    return true;
+}
+
+void CMorvekView::ShowBlankPage() {
+    morvekPage->Navigate(BlankPage());
+}
+
+void CMorvekView::ApplyTextZoom() {
+    const int size =
+        platform::CurrentHost().settings->IntValue(u"Frame"_s, u"ZoomHtml"_s, kDefaultTextSize);
+    const int step = std::clamp(size, 0, static_cast<int>(kTextSizes.size()) - 1);
+    morvekPage->settings()->setFontSize(QWebEngineSettings::DefaultFontSize,
+                                        kTextSizes[static_cast<size_t>(step)]);
+}
+
+void CMorvekView::ApplyOpticalZoom(int percent) {
+    setZoomFactor(percent / 100.0);
+}
+
+void CMorvekView::WriteHtmlToBrowser(const QString& html) {
+    if (url().isEmpty()) {
+        htmlAfterBlankPage = html;
+        ShowBlankPage();
+        return;
+    }
+    WriteDocument(html);
+}
+
+void CMorvekView::WriteDocument(const QString& html) {
+    const QByteArray text = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
+    morvekPage->runJavaScript(u"document.open('text/html', 'replace'); document.write("_s +
+                                  QString::fromUtf8(text) + u"[0]); document.close();"_s,
+                              QWebEngineScript::ApplicationWorld);
+}
+
+void CMorvekView::Print() {
+    printer->Print();
+}
+
+void CMorvekView::PrintPreview() {
+    printer->PrintPreview();
+}
+
+void CMorvekView::PrintSetup() {
+    printer->PrintSetup();
+}
+
+void CMorvekView::SaveAs() {
+    const QString webArchive = u"Webarchiv, einzelne Datei (*.mht)"_s;
+    QString filter;
+    const QString path = QFileDialog::getSaveFileName(
+        this, u"Speichern unter"_s, QFileInfo(LocalPathOfUrl(url())).fileName(),
+        u"Webseite, nur HTML (*.htm *.html);;"_s + webArchive, &filter);
+    if (path.isEmpty()) {
+        return;
+    }
+    morvekPage->save(path, filter == webArchive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                                                : QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+}
+
+void CMorvekView::Copy() {
+    triggerPageAction(QWebEnginePage::Copy);
+}
+
+void CMorvekView::Cut() {
+    triggerPageAction(QWebEnginePage::Cut);
+}
+
+void CMorvekView::Paste() {
+    triggerPageAction(QWebEnginePage::Paste);
+}
+
+bool CMorvekView::CancelNavigation(const QUrl& url, bool viewerStarted) {
+    static const pagegen::ProgramTable kNoPrograms;
+    static const QStringList kNoExtensions;
+    const QString tempFolder = document != nullptr ? document->context.tempFolder : QString();
+    const links::NavigationOrigin origin =
+        viewerStarted ? links::NavigationOrigin::Viewer
+                      : links::OriginOfPage(AddressText(morvekPage->url()), tempFolder);
+    const links::LinkContext context{
+        document != nullptr ? document->programTable : kNoPrograms,
+        document != nullptr ? document->portal.areas.extensions : kNoExtensions, frame.Viewer()};
+    return links::DispatchLinkAction(AddressText(url), origin, context);
+}
+
+void CMorvekView::OnLoadStarted() {
+    loading = true;
+}
+
+void CMorvekView::OnLoadFinished(bool ok) {
+    loading = false;
+    if (!ok) {
+        // Nothing completed; the history's flag belongs to this navigation only.
+        if (document != nullptr) {
+            document->fromHistory = false;
+        }
+        htmlAfterBlankPage.clear();
+        return;
+    }
+    CompleteNavigation(url());
+    if (!htmlAfterBlankPage.isEmpty()) {
+        WriteDocument(std::exchange(htmlAfterBlankPage, QString()));
+    }
+}
+
+// Jumps to an anchor of the page shown do not load; they complete when the address changes.
+void CMorvekView::OnUrlChanged(const QUrl& url) {
+    if (!loading && url != completedUrl && IsSamePage(url, completedUrl)) {
+        CompleteNavigation(url);
+    }
+}
+
+void CMorvekView::OnLinkHovered(const QString& url) {
+    const QString text = url.isEmpty() ? QString() : AddressText(QUrl(url));
+    if (document != nullptr) {
+        links::LogProgramLink(text, document->programTable);
+    }
+    frame.SetStatusText(text);
+}
+
+void CMorvekView::CompleteNavigation(const QUrl& url) {
+    completedUrl = url;
+    const QString address = AddressText(url);
+    if (document == nullptr || base::StartsWithNoCase(address, u"about:blank")) {
+        return;
+    }
+    std::optional<PageVisit> visit;
+    if (!document->fromHistory && !base::StartsWithNoCase(address, u"res:")) {
+        visit = PageVisit{address, document->currentPageFile, {}};
+        frame.RecordCall(document->currentPageFile);
+    }
+    document->fromHistory = false;
+    const QString title = DocumentTitle();
+    base::AppendLog(base::FillTemplate(u"Dokumenttitel: \"%s\"", {title}));
+    document->pageTitle = title;
+    frame.SetTitlePane(title);
+    if (visit) {
+        visit->title = title;
+        frame.AddVisit(*visit);
+    }
+}
+
+// The browser knows the title of a loaded page when its load finishes; for a page without
+// one it reports the address, which is no title.
+QString CMorvekView::DocumentTitle() const {
+    const QString title = morvekPage->title();
+    return title == url().toString() || title == url().toDisplayString() ? QString() : title;
+}
+
+} // namespace morvek::ui

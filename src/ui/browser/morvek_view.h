@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWebEngineView>
+
+namespace morvek::app {
+class CMorvekDoc;
+}
+
+namespace morvek::ui {
+
+class BrowserProfile;
+class MorvekPage;
+class ViewFrame;
+class ViewPrinter;
+
+// The HTML view: shows the document's current page in the embedded browser, hands every
+// navigation to the link dispatcher first, records completed navigations in the history and
+// the call statistics, and shows the page title.
+class CMorvekView final : public QWebEngineView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CMorvekView)
+
+public:
+    CMorvekView(ViewFrame& frame, QWidget* parent);
+    ~CMorvekView() override;
+
+    // The one document; nullptr before it exists. Not owned.
+    void SetDocument(app::CMorvekDoc* document);
+
+    // The initial update: shows the document's currentPageFile.
+    void ShowPage();
+    void ShowBlankPage();
+    // The text size of the setting "Frame"/"ZoomHtml" (0 to 4, default 2).
+    void ApplyTextZoom();
+    void ApplyOpticalZoom(int percent);
+    // Replaces the document shown by the HTML text.
+    void WriteHtmlToBrowser(const QString& html);
+
+    void Print();
+    void PrintPreview();
+    void PrintSetup();
+    void SaveAs();
+    void Copy();
+    void Cut();
+    void Paste();
+
+private:
+    bool ShowCurrentPage();
+    bool CancelNavigation(const QUrl& url, bool viewerStarted);
+    void OnLoadStarted();
+    void OnLoadFinished(bool ok);
+    void OnUrlChanged(const QUrl& url);
+    void OnLinkHovered(const QString& url);
+    void CompleteNavigation(const QUrl& url);
+    QString DocumentTitle() const;
+    void WriteDocument(const QString& html);
+
+    ViewFrame& frame;
+    app::CMorvekDoc* document = nullptr;
+    BrowserProfile* profile;
+    MorvekPage* morvekPage;
+    ViewPrinter* printer;
+    bool loading = false;
+    QUrl completedUrl;          // of the last completed navigation
+    QString htmlAfterBlankPage; // written once "about:blank" has loaded
+};
+
+} // namespace morvek::ui

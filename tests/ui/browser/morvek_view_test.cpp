@@ -1,0 +1,335 @@
+#include "app/morvek_doc.h"
+#include "base/log.h"
+#include "config/start_context.h"
+#include "support/fake_host.h"
+#include "support/printers.h"
+#include "ui/browser/morvek_view.h"
+#include "ui/browser/recording_view_frame.h"
+#include "ui/browser/resource_scheme_handler.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace morvek::ui {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr int kTimeout = 10000;
+constexpr int kClickDelay = 300;
+
+QString PagePath(const char* name) {
+    return QStringLiteral(MORVEK_BROWSER_PAGES "/") + QString::fromUtf8(name);
+}
+
+// One browser for the whole suite: each costs seconds and hundreds of megabytes.
+struct Browser {
+    Browser() {
+        context.tempFolder = temp.path() + u'/';
+        frame.view = &view;
+        view.SetDocument(&document);
+        view.resize(800, 600);
+        view.show();
+    }
+    ~Browser() { view.SetDocument(nullptr); }
+
+    test::FakeHost host;
+    QTemporaryDir temp;
+    config::CStartContext context;
+    RecordingViewFrame frame;
+    app::CMorvekDoc document{context, frame};
+    CMorvekView view{frame, nullptr};
+};
+
+class MorvekViewTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { browser = new Browser; }
+    static void TearDownTestSuite() {
+        delete browser;
+        browser = nullptr;
+    }
+
+    void SetUp() override {
+        ShowBlank();
+        frame().Clear();
+        base::ClearLog();
+    }
+
+    static RecordingViewFrame& frame() { return browser->frame; }
+    static app::CMorvekDoc& document() { return browser->document; }
+    static CMorvekView& view() { return browser->view; }
+
+    // Runs a navigation and waits until its load has finished; false when it failed.
+    template <typename Navigation>
+    static bool Loaded(Navigation navigate) {
+        QSignalSpy finished(view().page(), &QWebEnginePage::loadFinished);
+        navigate();
+        if (finished.isEmpty() && !finished.wait(kTimeout)) {
+            ADD_FAILURE() << "no load finished";
+            return false;
+        }
+        return finished.first().first().toBool();
+    }
+    static void ShowBlank() {
+        Loaded([] { view().ShowBlankPage(); });
+    }
+    static bool ShowLinksPage() {
+        return Loaded([] { document().RequestPage(PagePath("Links.xml")); });
+    }
+
+    static QVariant Run(const QString& script) {
+        QVariant result;
+        bool done = false;
+        view().page()->runJavaScript(script, [&](const QVariant& value) {
+            result = value;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, kTimeout)) << script.toStdString();
+        return result;
+    }
+    // The middle of the element that the expression yields, in view coordinates.
+    static QPoint CenterOf(const QString& element) {
+        const QVariantList xy = Run(u"(function () { var r = ("_s + element +
+                                    u").getBoundingClientRect();"
+                                    u" return [r.left + r.width / 2, r.top + r.height / 2]; })()"_s)
+                                    .toList();
+        EXPECT_EQ(xy.size(), 2) << element.toStdString();
+        return xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+    }
+    static QString Link(const char16_t* text) {
+        return u"Array.from(document.links).find(function (a) { return a.textContent.trim() === '"_s +
+               QString::fromUtf16(text) + u"'; })"_s;
+    }
+    // The browser drops a press that follows the previous click too closely (no event tells
+    // when it is ready for the next), so clicks keep the double-click interval apart.
+    static void Click(const QString& element) {
+        QTest::mouseClick(view().focusProxy(), Qt::LeftButton, {}, CenterOf(element), kClickDelay);
+    }
+    static QString Log() { return base::logText(); }
+    static QString GeneratedPage(int number) {
+        return document().context.tempFolder + u"Datei"_s + QString::number(number) + u".htm"_s;
+    }
+
+    static inline Browser* browser = nullptr;
+};
+
+TEST_F(MorvekViewTest, ShowsTheConvertedPageAndRecordsTheVisit) {
+    ASSERT_TRUE(ShowLinksPage());
+    const QString page = PagePath("Links.xml");
+    const qsizetype navigation = Log().indexOf(u"Navigation: "_s + document().context.tempFolder);
+    const qsizetype title = Log().indexOf(u"Dokumenttitel: \"Prüfseite\"\r\n"_s);
+    EXPECT_NE(navigation, -1) << Log().toStdString();
+    EXPECT_GT(title, navigation) << Log().toStdString();
+    ASSERT_EQ(frame().visits.size(), 1);
+    EXPECT_TRUE(frame().visits[0].address.startsWith(document().context.tempFolder + u"Datei"_s));
+    EXPECT_EQ(frame().visits[0].pageFile, page);
+    EXPECT_EQ(frame().visits[0].title, u"Prüfseite");
+    EXPECT_EQ(frame().calls, QStringList{page});
+    EXPECT_EQ(frame().captions, QStringList{page});
+    EXPECT_EQ(frame().titlePanes, QStringList{u"Prüfseite"_s});
+    EXPECT_EQ(frame().xmlMenuFills, 1);
+    EXPECT_EQ(document().shownXmlPage, page);
+    EXPECT_EQ(document().pageTitle, u"Prüfseite");
+}
+
+TEST_F(MorvekViewTest, ShowsTheUtf16PageWithItsUmlauts) {
+    ASSERT_TRUE(ShowLinksPage());
+    EXPECT_TRUE(Run(u"document.body.innerText"_s).toString().contains(u"Grüße aus Übersee"));
+}
+
+TEST_F(MorvekViewTest, ProgramLinkStartsTheProgramAndStays) {
+    ASSERT_TRUE(ShowLinksPage());
+    const QUrl shown = view().url();
+    Click(Link(u"Editor"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !browser->host.programs.ShellRequests().isEmpty(); },
+                                kTimeout));
+    EXPECT_EQ(browser->host.programs.ShellRequests().first().file, u"Notiz.txt");
+    EXPECT_TRUE(Log().contains(u"Navigation: prog:Editor\r\n")) << Log().toStdString();
+    EXPECT_EQ(view().url(), shown);
+    EXPECT_EQ(frame().visits.size(), 1);
+}
+
+TEST_F(MorvekViewTest, AppOkAsksTheViewerToClose) {
+    ASSERT_TRUE(ShowLinksPage());
+    Click(Link(u"Beenden"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return frame().closeRequests == 1; }, kTimeout));
+    EXPECT_TRUE(Log().contains(u"Navigation: app:ok\r\n"));
+}
+
+TEST_F(MorvekViewTest, LinkIntoANewWindowIsDispatchedInThisView) {
+    ASSERT_TRUE(ShowLinksPage());
+    const qsizetype before = browser->host.programs.ShellRequests().size();
+    Click(u"document.getElementById('neu')"_s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [before] { return browser->host.programs.ShellRequests().size() == before + 1; },
+        kTimeout));
+}
+
+TEST_F(MorvekViewTest, WebAddressIsLeftToTheBrowser) {
+    ASSERT_TRUE(ShowLinksPage());
+    QSignalSpy finished(view().page(), &QWebEnginePage::loadFinished);
+    Click(Link(u"Netz"));
+    ASSERT_TRUE(finished.wait(kTimeout));
+    EXPECT_TRUE(Log().contains(u"Navigation: http://127.0.0.1:9/\r\n")) << Log().toStdString();
+    EXPECT_EQ(view().url(), QUrl(u"http://127.0.0.1:9/"_s));
+    EXPECT_EQ(frame().visits.size(), 1) << "a failed load is no visit";
+}
+
+TEST_F(MorvekViewTest, AnchorJumpScrollsAndCompletes) {
+    ASSERT_TRUE(ShowLinksPage());
+    Click(Link(u"Unten"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Run(u"window.scrollY"_s).toInt() > 0; }, kTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([] { return frame().visits.size() == 2; }, kTimeout));
+    EXPECT_TRUE(frame().visits[1].address.endsWith(u".htm#unten"))
+        << frame().visits[1].address.toStdString();
+    EXPECT_EQ(frame().visits[1].title, u"Prüfseite");
+}
+
+TEST_F(MorvekViewTest, BlankPageIsNoVisit) {
+    ASSERT_TRUE(ShowLinksPage());
+    frame().Clear();
+    base::ClearLog();
+    ShowBlank();
+    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_TRUE(frame().calls.isEmpty());
+    EXPECT_FALSE(Log().contains(u"Dokumenttitel"));
+}
+
+TEST_F(MorvekViewTest, HistoryNavigationMakesNoVisitOnce) {
+    document().fromHistory = true;
+    ASSERT_TRUE(ShowLinksPage());
+    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_TRUE(frame().calls.isEmpty());
+    EXPECT_TRUE(Log().contains(u"Dokumenttitel: \"Prüfseite\""));
+    EXPECT_FALSE(document().fromHistory);
+    ASSERT_TRUE(ShowLinksPage());
+    EXPECT_EQ(frame().visits.size(), 1);
+    EXPECT_EQ(frame().calls.size(), 1);
+}
+
+TEST_F(MorvekViewTest, HistoryNavigationThatShowsNothingDoesNotSwallowTheNextVisit) {
+    document().fromHistory = true;
+    const QUrl shown = view().url();
+    document().RequestPage(PagePath("Fehlt.xml"));
+    EXPECT_EQ(browser->host.messages.messages.size(), 1);
+    EXPECT_EQ(view().url(), shown);
+    EXPECT_EQ(frame().xmlMenuFills, 1);
+    ASSERT_TRUE(ShowLinksPage());
+    EXPECT_EQ(frame().visits.size(), 1);
+}
+
+TEST_F(MorvekViewTest, DatabaseTargetLeavesTheBrowserBlank) {
+    ASSERT_TRUE(ShowLinksPage());
+    frame().Clear();
+    ASSERT_TRUE(Loaded([] { document().RequestPage(u"view1#DSN=x#SELECT 1#Titel"_s); }));
+    EXPECT_EQ(view().url(), QUrl(u"about:blank"_s));
+    EXPECT_TRUE(frame().captions.isEmpty());
+    EXPECT_TRUE(frame().visits.isEmpty());
+}
+
+TEST_F(MorvekViewTest, HoveringAProgramLinkLogsItsEntryAndShowsIt) {
+    ASSERT_TRUE(ShowLinksPage());
+    QTest::mouseMove(view().focusProxy(), CenterOf(Link(u"Editor")));
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return frame().statusTexts.contains(u"prog:Editor"); }, kTimeout));
+    EXPECT_TRUE(Log().contains(u"prog:Editor\r\nProgramm=Notiz.txt\r\nParameter=-n\r\n"
+                               u"Arbeitsverzeichnis=/tmp\r\nFlags=0\r\n"))
+        << Log().toStdString();
+}
+
+// The page records the presses and releases that reach it; releases pass the guard, so each
+// click can be waited for.
+TEST_F(MorvekViewTest, ClockIgnoresPressesAndFilmGetsThem) {
+    ASSERT_TRUE(ShowLinksPage());
+    const QString clock = u"document.getElementById('330')"_s;
+    const QString film = u"document.getElementById('film')"_s;
+    Run(clock + u".scrollIntoView()"_s);
+    const auto releases = [](int count) {
+        return QTest::qWaitFor(
+            [count] { return Run(u"window.releases.length"_s).toInt() == count; }, kTimeout);
+    };
+    Click(film);
+    ASSERT_TRUE(releases(1));
+    Click(clock);
+    ASSERT_TRUE(releases(2));
+    Click(film);
+    ASSERT_TRUE(releases(3));
+    EXPECT_EQ(Run(u"window.presses.join(',')"_s).toString(), u"film,film");
+    EXPECT_TRUE(Run(u"window.releases.join(',')"_s).toString().contains(u"330"));
+}
+
+TEST_F(MorvekViewTest, TextSizeFollowsTheSettingOnEveryPage) {
+    const struct {
+        int zoomHtml;
+        int pixels;
+    } cases[] = {{0, 12}, {1, 14}, {2, 16}, {3, 19}, {4, 24}, {9, 24}, {-3, 12}};
+    for (const auto& c : cases) {
+        browser->host.settings.SetValue(u"Frame"_s, u"ZoomHtml"_s, c.zoomHtml);
+        ASSERT_TRUE(ShowLinksPage());
+        EXPECT_EQ(view().page()->settings()->fontSize(QWebEngineSettings::DefaultFontSize),
+                  c.pixels)
+            << c.zoomHtml;
+    }
+    browser->host.settings.values.clear();
+    view().ApplyTextZoom();
+    EXPECT_EQ(view().page()->settings()->fontSize(QWebEngineSettings::DefaultFontSize), 16);
+}
+
+TEST_F(MorvekViewTest, TagDescriptionLoadsWithItsStyleSheet) {
+    ASSERT_TRUE(Loaded([] {
+        document().DeleteContents();
+        document().resourcePage = kTagDescriptionResource;
+        document().currentPageFile = u"Kurzbeschreibung"_s;
+        view().ShowPage();
+    }));
+    EXPECT_EQ(view().url(), ResourceUrl(kTagDescriptionResource));
+    EXPECT_EQ(document().shownXmlPage, u"Kurzbeschreibung");
+    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_TRUE(frame().calls.isEmpty());
+    EXPECT_TRUE(Log().contains(u"Dokumenttitel: \"Kurzbeschreibung der Tags\""))
+        << Log().toStdString();
+    EXPECT_EQ(Run(u"getComputedStyle(document.querySelector('h1')).color"_s).toString(),
+              u"rgb(139, 26, 26)");
+    EXPECT_TRUE(Run(u"document.body.innerText"_s).toString().contains(u"TEXTBEREICH"));
+}
+
+TEST_F(MorvekViewTest, FilesThatCannotBeServedFailTheLoad) {
+    for (const QString& path :
+         {PagePath("Fehlt.htm"), QStringLiteral(MORVEK_BROWSER_PAGES), u"/dev/zero"_s}) {
+        EXPECT_FALSE(Loaded([&path] {
+            document().DeleteContents();
+            document().showAsIs = true;
+            document().currentPageFile = path;
+            view().ShowPage();
+        })) << path.toStdString();
+    }
+    EXPECT_TRUE(frame().visits.isEmpty());
+}
+
+TEST_F(MorvekViewTest, PageShownAsItIsKeepsItsAddress) {
+    ASSERT_TRUE(Loaded([] {
+        document().DeleteContents();
+        document().showAsIs = true;
+        document().currentPageFile = PagePath("Links.xml");
+        view().ShowPage();
+    }));
+    ASSERT_EQ(frame().visits.size(), 1);
+    EXPECT_EQ(frame().visits[0].address, PagePath("Links.xml"));
+    EXPECT_TRUE(document().shownXmlPage.isEmpty());
+}
+
+TEST_F(MorvekViewTest, WrittenHtmlReplacesTheDocument) {
+    ASSERT_TRUE(ShowLinksPage());
+    view().WriteHtmlToBrowser(u"<p>Direkt geschrieben: Äpfel</p>"_s);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return Run(u"document.body.innerText"_s).toString() == u"Direkt geschrieben: Äpfel"; },
+        kTimeout));
+}
+
+} // namespace
+} // namespace morvek::ui
