@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pagegen/style_colour.h"
+#include "ui/looks/colour_ref.h"
+#include "ui/looks/look_table.h"
+
+namespace morvek::ui {
+
+// Gives the application the Qt style and palette of look `id` and remembers it as the current
+// look. Without a QApplication only the look is remembered.
+void ApplyApplicationLook(int id);
+// The look applied last; kDefaultLook before any.
+int CurrentLook();
+// The bar face colour of CurrentLook() (0x00BBGGRR).
+quint32 StyleBackgroundColour();
+
+// The current look's face colour for the page converter.
+class CurrentLookColour final : public pagegen::StyleColourProvider {
+public:
+    quint32 StyleBackgroundColour() const override;
+};
+
+} // namespace morvek::ui
