@@ -1,6 +1,7 @@
 #include "ui/browser/url_schemes.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
                        home.filePath(QStringLiteral("settings")));
     morvek::ui::RegisterUrlSchemes();
     QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
