@@ -1,0 +1,349 @@
+#include "ui/frame/main_frame.h"
+
+#include "app/morvek_doc.h"
+#include "base/ascii.h"
+#include "base/decimal.h"
+#include "base/string_table.h"
+#include "base/trim.h"
+#include "config/navigation.h"
+#include "config/start_context.h"
+#include "platform/host.h"
+#include "ui/browser/morvek_view.h"
+#include "ui/controls/calendar_bar.h"
+#include "ui/icons/icon_strip.h"
+#include "ui/looks/look_table.h"
+#include "ui/navigation/navigation_tree.h"
+#include "ui/ribbon/main_ribbon.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace morvek::ui {
+namespace {
+
+// The system's limit for the text of an info tip.
+constexpr qsizetype kInfoTipLength = 1024;
+
+platform::Settings& HostSettings() {
+    return *platform::CurrentHost().settings;
+}
+
+int StoredInt(const QString& section, const QString& key, int defaultValue) {
+    return HostSettings().IntValue(section, key, defaultValue);
+}
+
+RibbonOptions RibbonOptionsOf(const config::CStartContext& context) {
+    RibbonOptions options;
+    options.userMode = context.userMode;
+    options.shiftAtStart = context.shiftAtStart;
+    options.zoomHtml = StoredInt(QStringLiteral("Frame"), QStringLiteral("ZoomHtml"), 2);
+    options.navFontSize =
+        HostSettings()
+            .Value(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), QStringLiteral("14"))
+            .toString();
+    return options;
+}
+
+// Sets a pane's text unless it already reads so, letter case aside.
+void SetPaneText(QLabel& pane, const QString& text) {
+    if (!base::EqualsNoCase(pane.text(), text)) {
+        pane.setText(text);
+    }
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(config::CStartContext& context)
+    : startContext(context), appLook(StoredInt(QStringLiteral("Workspace"),
+                                               QStringLiteral("ApplicationLook"), kDefaultLook)),
+      callStatistics(&context) {
+    setObjectName(QStringLiteral("MAIN_MORVEK"));
+    setWindowIcon(ProgramIcon());
+    setWindowTitle(base::LoadString(base::IDS_APP_TITLE));
+    ApplyLook(appLook);
+    // The saved pane and ribbon layout of the workspace is not restored; the look the user
+    // chose is kept for the next start.
+    HostSettings().RemoveSection(QStringLiteral("Workspace"));
+    HostSettings().SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
+                            appLook);
+
+    ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
+    setMenuWidget(ribbonBar);
+    CreateStatusBar();
+
+    viewStack = new QStackedWidget(this);
+    htmlView = new CMorvekView(*this, viewStack);
+    viewStack->addWidget(htmlView);
+    setCentralWidget(viewStack);
+
+    CreateAreaBar(StoredInt(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"), 250));
+    ConnectCommands();
+    RefreshColours();
+    UpdateCommandStates();
+    resize(1200, 800);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::SetDocument(app::CMorvekDoc* doc) {
+    document = doc;
+    htmlView->SetDocument(doc);
+}
+
+void CMainFrame::CreateStatusBar() {
+    linkPane = new QLabel(base::LoadString(base::IDS_STATUS_LINK_PANE), this);
+    titlePane = new QLabel(base::LoadString(base::IDS_STATUS_TITLE_PANE), this);
+    linkPane->setObjectName(QStringLiteral("120"));
+    titlePane->setObjectName(QStringLiteral("121"));
+    linkPane->setMinimumWidth(1);
+    statusBar()->addWidget(linkPane, 1);
+    statusBar()->addPermanentWidget(titlePane);
+}
+
+bool CMainFrame::CreateAreaBar(int width) {
+    areaDock = new QDockWidget(base::LoadString(base::IDS_AREA_BAR_CAPTION), this);
+    areaDock->setObjectName(QStringLiteral("185"));
+    areaDock->setAccessibleName(base::LoadString(base::IDS_AREA_BAR_PANE));
+    // Resizable, but it neither floats nor closes.
+    areaDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    areaDock->setAllowedAreas(Qt::LeftDockWidgetArea);
+    areaBar =
+        new COutlookBar([](QWidget* parent) { return new CCalendarBar(parent); }, *this, areaDock);
+    areaDock->setWidget(areaBar);
+    addDockWidget(Qt::LeftDockWidgetArea, areaDock);
+    resizeDocks({areaDock}, {width}, Qt::Horizontal);
+    areaBar->SetAnimation(
+        StoredInt(QStringLiteral("Workspace"), QStringLiteral("OutlookAnimation"), 1) != 0);
+    SetButtonFont(base::ReadDecimal(ribbonBar->NavFontEdit()->text()));
+    connect(areaBar, &COutlookBar::activeTabChanged, this, [this](int tab) {
+        if (document) {
+            document->OnAreaTabChanged(tab);
+        }
+    });
+    return true;
+}
+
+void CMainFrame::CreateSecondView() {
+    if (views[0]) {
+        return;
+    }
+    activeView = 0;
+    views[0] = htmlView;
+}
+
+void CMainFrame::AnnounceActiveTab() {
+    const int tab = areaBar->ActiveTab();
+    if (tab == -1 || !document) {
+        return;
+    }
+    areaBar->SetActiveTab(tab);
+    document->OnAreaTabChanged(tab);
+    const qsizetype area = tab - document->portal.areas.tabOffset;
+    const config::CTreeCtrlArray& trees = document->portal.areas.trees;
+    if (area >= 0 && area < static_cast<qsizetype>(trees.size()) &&
+        trees[static_cast<size_t>(area)]->window) {
+        trees[static_cast<size_t>(area)]->window->SetFocus();
+    }
+}
+
+void CMainFrame::SelectView(int index) {
+    if (index < 0 || index > 1 || !views[static_cast<size_t>(index)] || index == activeView) {
+        return;
+    }
+    activeView = index;
+    viewStack->setCurrentWidget(views[static_cast<size_t>(index)]);
+    UpdateCommandStates();
+}
+
+bool CMainFrame::SelectViewForTarget(const QString& target) {
+    const QString text = base::Trim(QStringView(target).left(target.indexOf(u'#')));
+    const bool tableView = base::EqualsNoCase(text, u"View1");
+    SelectView(tableView ? 1 : 0);
+    // A database page is never shown in the HTML view, also while the table view is missing.
+    return !tableView && activeView == 0;
+}
+
+void CMainFrame::ApplyLook(int id) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    appLook = id;
+    const LookInfo look = LookOf(id);
+    if (look.threeDimensionalTabs) {
+        setTabShape(QTabWidget::Rounded);
+    }
+    ApplyApplicationLook(id);
+    if (look.smartDocking) {
+        setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    }
+    RefreshColours();
+    repaint();
+    HostSettings().SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
+                            appLook);
+    UpdateCommandStates();
+    QApplication::restoreOverrideCursor();
+}
+
+void CMainFrame::RefreshColours() {
+    if (!document) {
+        return;
+    }
+    const quint32 colour = StyleBackgroundColour();
+    for (const auto& tree : document->portal.areas.trees) {
+        if (tree->window) {
+            tree->window->SetBackgroundColour(colour);
+        }
+    }
+    InitialUpdateFrame(*document, true);
+}
+
+void CMainFrame::ApplyNavFontSize() {
+    const QString text = ribbonBar->NavFontEdit()->text();
+    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), text);
+    const int pixels = base::ReadDecimal(text);
+    if (document) {
+        for (const auto& tree : document->portal.areas.trees) {
+            if (tree->window) {
+                tree->window->SetFontPixelSize(pixels);
+            }
+        }
+        document->portal.areas.navFontSize = pixels;
+    }
+    SetButtonFont(pixels);
+}
+
+// The standard GUI font at the navigation font size; 0 keeps the system's size.
+void CMainFrame::SetButtonFont(int pixels) {
+    areaButtonFont = QApplication::font();
+    if (pixels > 0) {
+        areaButtonFont.setPixelSize(pixels);
+    }
+    areaBar->SetButtonFont(areaButtonFont);
+}
+
+QString CMainFrame::StatusText() const {
+    return linkPane->text();
+}
+
+QString CMainFrame::TitlePaneText() const {
+    return titlePane->text();
+}
+
+void CMainFrame::InitialUpdateFrame(app::CMorvekDoc&, bool) {
+    htmlView->ShowPage();
+}
+
+void CMainFrame::ShowBlankPage() {
+    htmlView->ShowBlankPage();
+}
+
+config::AreaBar& CMainFrame::GetAreaBar() {
+    return *areaBar;
+}
+
+config::StatisticsFileTarget* CMainFrame::GetStatisticsRecorder() {
+    return &callStatistics;
+}
+
+const pagegen::StyleColourProvider& CMainFrame::GetStyleColour() const {
+    return lookColour;
+}
+
+void CMainFrame::SetWindowCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void CMainFrame::SetStatusText(const QString& text) {
+    SetPaneText(*linkPane, text);
+}
+
+void CMainFrame::SetTitlePane(const QString& text) {
+    SetPaneText(*titlePane, text);
+}
+
+// The files behind the page shown, in the order the XML display offers them.
+void CMainFrame::FillXmlMenu() {
+    xmlFiles.clear();
+    if (!document || !ribbonBar->XmlMenu()) {
+        return;
+    }
+    xmlFiles = {document->shownXmlPage, document->startFile, document->portal.globalFile,
+                document->currentTreeFile};
+}
+
+void CMainFrame::AddVisit(const PageVisit& visit) {
+    if (document) {
+        document->visits.push_back(visit);
+    }
+}
+
+void CMainFrame::RecordCall(const QString& pageFile) {
+    callStatistics.RecordCall(pageFile);
+}
+
+links::ViewerWindow& CMainFrame::Viewer() {
+    return *this;
+}
+
+void CMainFrame::PostCloseRequest() {
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+config::CMyTreeCtrl* CMainFrame::TreeOf(const NavigationTree& tree) const {
+    if (!document) {
+        return nullptr;
+    }
+    for (const auto& area : document->portal.areas.trees) {
+        if (area->window.get() == static_cast<const config::TreeWindow*>(&tree)) {
+            return area.get();
+        }
+    }
+    return nullptr;
+}
+
+void CMainFrame::OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandle item,
+                                     qsizetype itemData) {
+    if (config::CMyTreeCtrl* area = TreeOf(tree)) {
+        config::ActivateItem(*area, item, itemData, *document);
+    }
+}
+
+QString CMainFrame::TreeItemTooltip(NavigationTree& tree, qsizetype itemData) {
+    const config::CMyTreeCtrl* area = TreeOf(tree);
+    return area ? config::ItemTooltip(document->portal.areas, *area, itemData, kInfoTipLength)
+                : QString();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"),
+                            areaDock->width());
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+// Only the first file counts; it is shown as a page, never opened as a start file.
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !document) {
+        return;
+    }
+    event->acceptProposedAction();
+    document->DeleteContents();
+    document->showAsIs = event->modifiers().testFlag(Qt::ShiftModifier);
+    const QString path =
+        urls.first().isLocalFile() ? urls.first().toLocalFile() : urls.first().toString();
+    document->currentPageFile = path;
+    setWindowTitle(path);
+    InitialUpdateFrame(*document, true);
+}
+
+} // namespace morvek::ui

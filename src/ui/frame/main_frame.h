@@ -1,0 +1,131 @@
+#pragma once
+
+#include "app/document_frame.h"
+#include "links/link_dispatch.h"
+#include "statistics/aufruf_statistik.h"
+#include "ui/browser/view_frame.h"
+#include "ui/looks/application_look.h"
+#include "ui/navigation/outlook_bar.h"
+#include "ui/navigation/tree_events.h"
+
+#include <QFont>
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+
+class QDockWidget;
+class QLabel;
+class QStackedWidget;
+
+namespace morvek::config {
+struct CStartContext;
+struct CMyTreeCtrl;
+} // namespace morvek::config
+
+namespace morvek::ui {
+
+class CMainRibbon;
+class CMorvekView;
+
+// The program's only top-level window: the ribbon, the area bar on the left, the view in the
+// middle and the status bar with its two panes.
+class CMainFrame final : public QMainWindow,
+                         public app::DocumentFrame,
+                         public ViewFrame,
+                         public links::ViewerWindow,
+                         public TreeEvents {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CMainFrame)
+
+public:
+    // The start context outlives the frame; its user mode and Shift state shape the ribbon.
+    explicit CMainFrame(config::CStartContext& context);
+    ~CMainFrame() override;
+
+    // The one document, once it exists.
+    void SetDocument(app::CMorvekDoc* document);
+    // The hidden table view of database pages; until it exists only the HTML view is shown.
+    void CreateSecondView();
+    // Makes the area bar's active tab active again and announces it, so that its tree loads
+    // and the page of its first item is shown; the tree gets the keyboard focus.
+    void AnnounceActiveTab();
+
+    void SelectView(int index);
+    void ApplyLook(int id);
+    void RefreshColours();
+    void ApplyNavFontSize();
+
+    int AppLook() const { return appLook; }
+    CMainRibbon& Ribbon() const { return *ribbonBar; }
+    CMorvekView& HtmlView() const { return *htmlView; }
+    COutlookBar& OutlookBar() const { return *areaBar; }
+    QString StatusText() const;
+    QString TitlePaneText() const;
+    const QStringList& XmlFiles() const { return xmlFiles; }
+
+    // DocumentFrame
+    void InitialUpdateFrame(app::CMorvekDoc& document, bool makeVisible) override;
+    void ShowBlankPage() override;
+    config::AreaBar& GetAreaBar() override;
+    config::StatisticsFileTarget* GetStatisticsRecorder() override;
+    const pagegen::StyleColourProvider& GetStyleColour() const override;
+
+    // ViewFrame
+    bool SelectViewForTarget(const QString& target) override;
+    void SetWindowCaption(const QString& caption) override;
+    void SetStatusText(const QString& text) override;
+    void SetTitlePane(const QString& text) override;
+    void FillXmlMenu() override;
+    void AddVisit(const PageVisit& visit) override;
+    void RecordCall(const QString& pageFile) override;
+    links::ViewerWindow& Viewer() override;
+
+    // ViewerWindow
+    void PostCloseRequest() override;
+
+    // TreeEvents
+    void OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandle item,
+                             qsizetype itemData) override;
+    QString TreeItemTooltip(NavigationTree& tree, qsizetype itemData) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateStatusBar();
+    bool CreateAreaBar(int width);
+    void ConnectCommands();
+    void ConnectFileCommands();
+    void ConnectViewCommands();
+    void ConnectLookCommands();
+    void DisableCommandsOfLaterDialogs();
+    void UpdateCommandStates();
+    void ShowTagDescription();
+    void OpenStartFile();
+    void ApplyTextSize(int position);
+    void ApplyOpticalZoom(int percent);
+    config::CMyTreeCtrl* TreeOf(const NavigationTree& tree) const;
+    void SetButtonFont(int pixels);
+
+    config::CStartContext& startContext;
+    app::CMorvekDoc* document = nullptr;
+    int appLook;
+    bool threeDimensionalTabs = false;
+    CMainRibbon* ribbonBar = nullptr;
+    QLabel* linkPane = nullptr;
+    QLabel* titlePane = nullptr;
+    QStackedWidget* viewStack = nullptr;
+    CMorvekView* htmlView = nullptr;
+    std::array<QWidget*, 2> views{};
+    int activeView = 0;
+    QDockWidget* areaDock = nullptr;
+    COutlookBar* areaBar = nullptr;
+    statistics::CAufrufStatistik callStatistics;
+    CurrentLookColour lookColour;
+    QFont areaButtonFont;
+    QStringList xmlFiles;
+};
+
+} // namespace morvek::ui

@@ -1,0 +1,159 @@
+#include "ui/ribbon/main_ribbon.h"
+
+#include "base/string_table.h"
+#include "ui/icons/icon_strip.h"
+#include "ui/ribbon/command_action.h"
+#include "ui/ribbon/main_panel.h"
+#include "ui/ribbon/ribbon_bar.h"
+#include "ui/ribbon/ribbon_button.h"
+#include "ui/ribbon/ribbon_panel.h"
+#include "ui/ribbon/ribbon_text.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace morvek::ui {
+namespace {
+
+// A command of the main panel shows its large image there and its small one elsewhere.
+QIcon FileIcon(int image) {
+    QIcon icon = StripIcon(IconStrip::FileLarge, image);
+    icon.addPixmap(StripPixmap(IconStrip::FileSmall, image));
+    return icon;
+}
+
+struct Look {
+    int id;
+    const char16_t* text;
+};
+
+constexpr Look kLooks[] = {
+    {210, u"Windows 2000"},
+    {211, u"Office XP"},
+    {212, u"Windows XP"},
+    {213, u"Office 2003"},
+    {214, u"Visual Studio .NET 2005"},
+};
+
+constexpr Look kOffice2007Looks[] = {
+    {215, u"Office 2007 (Stil '&Blau')"},
+    {216, u"Office 2007 (Stil 'S&chwarz')"},
+    {217, u"Office 2007 (Stil '&Silber')"},
+    {218, u"Office 2007 (Stil '&Aqua')"},
+};
+
+} // namespace
+
+CMainRibbon::CMainRibbon(const RibbonOptions& options, QWidget* parent)
+    : QWidget(parent), bar(new RibbonBar(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bar);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    BuildMainPanel();
+    BuildHomeCategory(options);
+    BuildTabRow();
+    bar->AddQuickAccess(commands.value(57600));
+    bar->AddQuickAccess(commands.value(57601));
+}
+
+QAction* CMainRibbon::Command(int id) const {
+    return commands.value(id);
+}
+
+QSlider* CMainRibbon::TextZoomSlider() const {
+    return textZoom;
+}
+
+QSlider* CMainRibbon::OpticalZoomSlider() const {
+    return opticalZoom;
+}
+
+QLineEdit* CMainRibbon::NavFontEdit() const {
+    return navFontEdit;
+}
+
+QComboBox* CMainRibbon::HistoryCombo() const {
+    return historyCombo;
+}
+
+QMenu* CMainRibbon::XmlMenu() const {
+    return xmlMenu;
+}
+
+QAction* CMainRibbon::AddCommand(int id, int labelId, const QIcon& icon) {
+    QAction* action = CreateCommandAction(id, LoadLabel(labelId).text, icon, this);
+    commands.insert(id, action);
+    return action;
+}
+
+// A small button with an image of the category "Startseite" (-1: none) and the key tip of
+// its label.
+QWidget* CMainRibbon::AddButton(RibbonPanel* panel, int id, int labelId, int image) {
+    QAction* action = AddCommand(id, labelId, StripIcon(IconStrip::HomeSmall, image));
+    auto* button = new RibbonButton(action, RibbonButton::Size::Small, panel);
+    SetKeyTip(button, LoadLabel(labelId).keyTip);
+    panel->AddSmall(button);
+    return button;
+}
+
+void CMainRibbon::BuildMainPanel() {
+    auto* panel = new RibbonMainPanel(this);
+    panel->AddCommand(AddCommand(57600, base::IDS_NEW_LABEL, FileIcon(0)));
+    panel->AddCommand(AddCommand(57601, base::IDS_OPEN_LABEL, FileIcon(1)));
+    panel->AddCommand(AddCommand(57604, base::IDS_SAVE_AS_LABEL, FileIcon(3)));
+    QAction* print = AddCommand(57607, base::IDS_PRINT_LABEL, FileIcon(6));
+    QAction* preview = AddCommand(57609, base::IDS_PRINT_PREVIEW_LABEL, FileIcon(8));
+    QAction* setup = AddCommand(57606, base::IDS_PRINT_SETUP_LABEL, FileIcon(11));
+    panel->AddSubMenuCommand(print, QStringLiteral("p"), QStringLiteral("w"),
+                             base::LoadString(base::IDS_PRINT_MENU_HEADING), {preview, setup});
+    panel->AddSeparator();
+    panel->AddCommand(AddCommand(57602, base::IDS_CLOSE_LABEL, FileIcon(9)));
+    panel->SetRecentList(base::LoadString(base::IDS_RECENT_DOCUMENTS), 300);
+    panel->AddBottomCommand(AddCommand(57665, base::IDS_EXIT_LABEL, FileIcon(15)));
+    bar->SetApplicationButton(AppButtonPixmap(), QStringLiteral("f"),
+                              TooltipText(base::LoadString(base::IDS_FILE_CATEGORY), {}), panel);
+}
+
+void CMainRibbon::BuildTabRow() {
+    const RibbonLabel style = LoadLabel(base::IDS_STYLE_MENU);
+    auto* styleAction = new QAction(style.text, this);
+    styleAction->setToolTip(TooltipText(base::LoadString(base::IDS_STYLE_MENU_TIP),
+                                        base::LoadString(base::IDS_STYLE_MENU_DESCRIPTION)));
+    auto* menu = new QMenu(this);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const auto addLook = [this, group](QMenu* into, const Look& look) {
+        auto* action = new QAction(QString::fromUtf16(look.text), group);
+        action->setCheckable(true);
+        action->setData(look.id);
+        into->addAction(action);
+        commands.insert(look.id, action);
+    };
+    for (const Look& look : kLooks) {
+        addLook(menu, look);
+    }
+    QMenu* office2007 = menu->addMenu(QStringLiteral("Office 2007"));
+    for (const Look& look : kOffice2007Looks) {
+        addLook(office2007, look);
+    }
+    auto* styleButton = new RibbonButton(styleAction, RibbonButton::Size::TextOnly, bar);
+    styleButton->SetDropMenu(menu, RibbonButton::MenuKind::WholeButton, Qt::AlignRight);
+    SetKeyTip(styleButton, style.keyTip);
+    bar->AddTabRowElement(styleButton);
+
+    const auto addIconButton = [this](int id, int image, const QString& keyTip) {
+        QAction* action = CreateCommandAction(id, {}, StripIcon(IconStrip::Panels, image), this);
+        commands.insert(id, action);
+        auto* button = new RibbonButton(action, RibbonButton::Size::ImageOnly, bar);
+        SetKeyTip(button, keyTip);
+        bar->AddTabRowElement(button);
+    };
+    addIconButton(57664, 28, QStringLiteral("a"));
+    addIconButton(3100, 33, QStringLiteral("h"));
+}
+
+} // namespace morvek::ui

@@ -1,0 +1,290 @@
+#include "base/log.h"
+#include "statistics/aufruf_statistik.h"
+#include "support/printers.h"
+#include "ui/browser/morvek_view.h"
+#include "ui/looks/colour_ref.h"
+#include "ui/looks/look_table.h"
+#include "ui/navigation/area_tab_button.h"
+#include "ui/ribbon/main_ribbon.h"
+#include "ui/support/wait_until.h"
+#include "window_fixture.h"
+
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace morvek::ui {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using test::WindowFixture;
+
+class StatisticsRows final : public statistics::StatisticsTable {
+public:
+    void ClearRows() override { pages.clear(); }
+    void AddRow(const statistics::StatisticsRow& row) override { pages.append(row.page); }
+    QStringList pages; // newest first
+};
+
+// The pages recorded in the portal's statistics file, newest first, once `count` are there.
+QStringList RecordedPages(const WindowFixture& window, qsizetype count) {
+    const QString file = window.PortalPath(u"Aufrufe.sta"_s);
+    if (!test::WaitUntil([&] { return QFileInfo::exists(file); }, 5000)) {
+        return {};
+    }
+    StatisticsRows rows;
+    statistics::CAufrufStatistik reader;
+    reader.SetStatisticsFile(file);
+    reader.SetTable(&rows);
+    const bool complete = test::WaitUntil(
+        [&] {
+            reader.ReadStatisticsFile();
+            return rows.pages.size() >= count;
+        },
+        5000);
+    return complete ? rows.pages : QStringList();
+}
+
+QTreeWidget& Tree(const WindowFixture& window, const char* controlId) {
+    auto* tree = window.frame->findChild<QTreeWidget*>(QString::fromUtf8(controlId));
+    EXPECT_NE(tree, nullptr);
+    return *tree;
+}
+
+QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const QString& text) {
+    const QList<QTreeWidgetItem*> items =
+        tree.findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+bool LogContains(const QString& line) {
+    return base::logText().contains(line);
+}
+
+// Clicks the link with this text as the user does.
+void ClickLink(const WindowFixture& window, const QString& text) {
+    window.Click(u"Array.from(document.links).find(a => a.textContent.trim() == '%1')"_s.arg(text));
+}
+
+TEST(MainFrameTest, StartShowsTheFirstPageOfTheFirstAreaAndRecordsIt) {
+    base::ClearLog();
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    EXPECT_TRUE(window.frame->windowTitle().endsWith(u"Eins.xml"_s));
+    EXPECT_TRUE(LogContains(u"Navigation: "_s));
+    EXPECT_TRUE(LogContains(u"Dokumenttitel: \"Seite Eins\""_s));
+    const QStringList recorded = RecordedPages(window, 1);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_TRUE(recorded.first().endsWith(u"Eins.xml"_s));
+    EXPECT_EQ(window.host.messages.messages, QStringList()) << base::logText().toStdString();
+}
+
+TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    QTreeWidget& tree = Tree(window, "3010");
+    QTreeWidgetItem* second = ItemNamed(tree, u"Zwei"_s);
+    ASSERT_NE(second, nullptr);
+    // On the label: the item's row also spans the empty space right of it.
+    const QRect row = tree.visualItemRect(second);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() + 30, row.center().y()));
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
+    const QStringList recorded = RecordedPages(window, 2);
+    ASSERT_FALSE(recorded.isEmpty());
+    EXPECT_TRUE(recorded.first().endsWith(u"Zwei.xml"_s));
+
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Up); // the group, which has no page
+    QTest::keyClick(&tree, Qt::Key_Up);
+    EXPECT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+}
+
+TEST(MainFrameTest, ChoosingAnotherAreaShowsItsFirstPage) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    AreaTabButton* second = window.frame->OutlookBar().TabButton(2);
+    ASSERT_NE(second, nullptr);
+    QTest::mouseClick(second, Qt::LeftButton);
+    EXPECT_TRUE(window.WaitForTitle(u"Seite Drei"_s));
+    EXPECT_TRUE(LogContains(u"\r\nTreedatei: "_s));
+}
+
+TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    ClickLink(window, u"Programm"_s);
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return !window.host.programs.ShellRequests().isEmpty() ||
+               !window.host.programs.ProcessCalls().isEmpty();
+    }));
+    const qsizetype started = window.host.programs.ShellRequests().size();
+
+    ClickLink(window, u"Dokument"_s);
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return window.host.programs.ShellRequests().size() > started; }));
+    EXPECT_EQ(window.RunScript(u"document.title"_s).toString(), u"Seite Eins"_s);
+
+    ClickLink(window, u"Nach unten"_s);
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return window.RunScript(u"window.scrollY"_s).toInt() > 1000; }));
+}
+
+TEST(MainFrameTest, PageLinksAreShownAndWebAddressesLeftToTheBrowser) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    ClickLink(window, u"Zwei"_s);
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
+    EXPECT_EQ(window.RunScript(u"document.body.innerText.trim()"_s).toString(),
+              u"Grüße aus der zweiten Seite."_s);
+
+    window.RunScript(u"location.href = 'http://portal.invalid/start.html'"_s);
+    EXPECT_TRUE(test::WaitUntil(
+        [&] { return window.frame->HtmlView().url().host() == u"portal.invalid"_s; }));
+    EXPECT_TRUE(LogContains(u"Navigation: http://portal.invalid/start.html"_s));
+    EXPECT_TRUE(window.host.programs.ShellRequests().isEmpty());
+}
+
+TEST(MainFrameTest, AppOkClosesTheWindow) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    ClickLink(window, u"Beenden"_s);
+    EXPECT_TRUE(test::WaitUntil([&] { return !window.frame->isVisible(); }));
+}
+
+TEST(MainFrameTest, HoveringAProgramLinkLogsItsEntryAndShowsItsTarget) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    const QPoint point = window.CenterOf(u"document.links[0]"_s);
+    QWidget* surface = window.frame->HtmlView().focusProxy();
+    QTest::mouseMove(surface, point - QPoint(30, 0));
+    QTest::mouseMove(surface, point);
+    ASSERT_TRUE(test::WaitUntil([&] { return window.frame->StatusText() == u"prog:Notizen"_s; }));
+    EXPECT_TRUE(LogContains(u"prog:Notizen"_s));
+    EXPECT_TRUE(LogContains(u"Programm=notizblock\r\nParameter="_s));
+}
+
+class DropTest : public testing::TestWithParam<bool> {};
+
+TEST_P(DropTest, TheFirstDroppedFileIsShownConvertedOrWithShiftAsItIs) {
+    const bool shift = GetParam();
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(window.PortalPath(u"Zwei.xml"_s)),
+                  QUrl::fromLocalFile(window.PortalPath(u"Drei.xml"_s))});
+    const Qt::KeyboardModifiers keys = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    // A drop goes to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(window.frame.get(), &enter);
+    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, keys);
+    QApplication::sendEvent(window.frame.get(), &drop);
+    EXPECT_EQ(window.frame->windowTitle(), window.PortalPath(u"Zwei.xml"_s));
+    if (shift) {
+        EXPECT_TRUE(test::WaitUntil(
+            [&] { return window.frame->HtmlView().url().path().endsWith(u"portal/Zwei.xml"_s); }));
+        EXPECT_EQ(window.document->shownXmlPage, QString());
+    } else {
+        EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
+        EXPECT_EQ(window.document->shownXmlPage, window.PortalPath(u"Zwei.xml"_s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutShift, DropTest, testing::Bool());
+
+TEST(MainFrameTest, ALookChangeRecoloursTheTreesAndAPageColouredAfterTheLook) {
+    WindowFixture window;
+    window.host.settings.SetValue(u"DlgAnpassen"_s, u"CheckFarbe"_s, 1);
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    window.frame->ApplyLook(216);
+    const QColor face = ColourFromRef(LookFaceColour(216));
+    EXPECT_EQ(Tree(window, "3010").palette().color(QPalette::Base), face);
+    const QString css = u"rgb(%1, %2, %3)"_s.arg(face.red()).arg(face.green()).arg(face.blue());
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return window.RunScript(u"getComputedStyle(document.body).backgroundColor"_s).toString() ==
+               css;
+    }));
+    EXPECT_EQ(window.host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 216);
+    EXPECT_TRUE(window.frame->Ribbon().Command(216)->isChecked());
+    EXPECT_FALSE(window.frame->Ribbon().Command(215)->isChecked());
+}
+
+TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    CMainFrame& frame = *window.frame;
+    EXPECT_EQ(frame.AppLook(), 215);
+    EXPECT_EQ(frame.Ribbon().TextZoomSlider()->value(), 2);
+    EXPECT_EQ(frame.Ribbon().NavFontEdit()->text(), u"14"_s);
+    EXPECT_EQ(frame.findChild<QDockWidget*>(u"185"_s)->width(), 250);
+
+    frame.Ribbon().TextZoomSlider()->setValue(4);
+    EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"ZoomHtml"_s, 0), 4);
+
+    QLineEdit* fontSize = frame.Ribbon().NavFontEdit();
+    fontSize->setText(u"30"_s);
+    QTest::keyClick(fontSize, Qt::Key_Return);
+    EXPECT_EQ(window.host.settings.Value(u"Frame"_s, u"NavFontSize"_s, {}).toString(), u"30"_s);
+    EXPECT_EQ(Tree(window, "3010").font().pixelSize(), 30);
+
+    frame.close();
+    EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"BreiteOutlookBar"_s, 0), 250);
+}
+
+TEST(MainFrameTest, TheStoredAreaBarWidthIsUsedAtTheNextStart) {
+    WindowFixture window;
+    window.host.settings.SetValue(u"Frame"_s, u"BreiteOutlookBar"_s, 320);
+    ASSERT_TRUE(window.Start());
+    EXPECT_EQ(window.frame->findChild<QDockWidget*>(u"185"_s)->width(), 320);
+}
+
+struct ViewCase {
+    const char16_t* target;
+    bool htmlView;
+};
+
+class SelectViewTest : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(SelectViewTest, OnlyDatabaseReferencesLeaveTheHtmlView) {
+    test::FakeHost host;
+    config::CStartContext context;
+    CMainFrame frame(context);
+    frame.CreateSecondView();
+    EXPECT_EQ(frame.SelectViewForTarget(QString::fromUtf16(GetParam().target)),
+              GetParam().htmlView);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, SelectViewTest,
+                         testing::Values(ViewCase{u"View1", false},
+                                         ViewCase{u" vIEW1 #db#q", false},
+                                         ViewCase{u"View1x", true}, ViewCase{u"", true},
+                                         ViewCase{u"C:\\Seiten\\View1.xml", true}));
+
+TEST(MainFrameTest, StatusPanesIgnoreAChangeOfLetterCaseOnly) {
+    test::FakeHost host;
+    config::CStartContext context;
+    CMainFrame frame(context);
+    EXPECT_EQ(frame.StatusText(), u"Bereich 1"_s);
+    EXPECT_EQ(frame.TitlePaneText(), u"Bereich 2"_s);
+    frame.SetStatusText(u"prog:Editor"_s);
+    frame.SetStatusText(u"PROG:EDITOR"_s);
+    EXPECT_EQ(frame.StatusText(), u"prog:Editor"_s);
+}
+
+} // namespace
+} // namespace morvek::ui

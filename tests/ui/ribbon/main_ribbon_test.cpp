@@ -1,0 +1,391 @@
+#include "ui/icons/icon_strip.h"
+#include "ui/ribbon/key_tips.h"
+#include "ui/ribbon/main_panel.h"
+#include "ui/ribbon/main_ribbon.h"
+#include "ui/ribbon/my_mfc_ribbon_button.h"
+#include "ui/ribbon/ribbon_bar.h"
+#include "ui/ribbon/ribbon_button.h"
+#include "ui/ribbon/ribbon_category.h"
+#include "ui/ribbon/ribbon_check_box.h"
+#include "ui/ribbon/ribbon_edit_box.h"
+#include "ui/ribbon/ribbon_panel.h"
+#include "ui/ribbon/zoom_slider.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace morvek::ui {
+namespace {
+
+std::unique_ptr<CMainRibbon> ShowRibbon(const RibbonOptions& options = {}) {
+    auto ribbon = std::make_unique<CMainRibbon>(options, nullptr);
+    ribbon->resize(1600, ribbon->sizeHint().height());
+    ribbon->show();
+    return ribbon;
+}
+
+RibbonBar* Bar(const CMainRibbon& ribbon) {
+    return ribbon.findChild<RibbonBar*>();
+}
+
+QStringList PanelLabels(const CMainRibbon& ribbon) {
+    QStringList labels;
+    for (const RibbonPanel* panel : Bar(ribbon)->CurrentCategory()->Panels()) {
+        labels.append(panel->Label());
+    }
+    return labels;
+}
+
+// The command ids of a panel's buttons, in order; other elements count as 0.
+QList<int> PanelCommands(const CMainRibbon& ribbon, const QString& label) {
+    QList<int> ids;
+    for (const RibbonPanel* panel : Bar(ribbon)->CurrentCategory()->Panels()) {
+        if (panel->Label() != label) {
+            continue;
+        }
+        for (QWidget* element : panel->Elements()) {
+            const auto* button = qobject_cast<RibbonButton*>(element);
+            ids.append(button != nullptr ? button->defaultAction()->data().toInt() : 0);
+        }
+    }
+    return ids;
+}
+
+RibbonButton* ButtonOf(const CMainRibbon& ribbon, const QAction* action) {
+    for (RibbonButton* button : ribbon.findChildren<RibbonButton*>()) {
+        if (button->defaultAction() == action) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+struct StructureCase {
+    const char* name;
+    bool userMode;
+    bool shiftAtStart;
+    QStringList panels;
+    QList<int> administration;
+};
+
+class RibbonStructureTest : public testing::TestWithParam<StructureCase> {};
+
+TEST_P(RibbonStructureTest, PanelsAndAdministrationFollowTheOptions) {
+    const StructureCase& c = GetParam();
+    const auto ribbon = ShowRibbon({c.userMode, c.shiftAtStart});
+    EXPECT_EQ(PanelLabels(*ribbon), c.panels);
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Administration")), c.administration);
+    for (int id : {3003, 3005, 3008, 3101, 3155, 3156}) {
+        EXPECT_EQ(ribbon->Command(id) != nullptr, c.administration.contains(id)) << id;
+    }
+    EXPECT_EQ(ribbon->XmlMenu() != nullptr, !c.userMode);
+}
+
+const QStringList kUserPanels{QStringLiteral("Zwischenablage"), QStringLiteral("Ansicht"),
+                              QStringLiteral("Navigation"), QStringLiteral("Extras")};
+const QStringList kAllPanels = kUserPanels + QStringList{QStringLiteral("Administration")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RibbonStructureTest,
+    testing::Values(
+        StructureCase{"Default", false, false, kAllPanels, {3003, 3005, 3008, 3101, 3155}},
+        StructureCase{"Shift", false, true, kAllPanels, {3003, 3005, 3008, 3101, 3155, 3156}},
+        StructureCase{"UserMode", true, false, kUserPanels, {}},
+        StructureCase{"UserModeWithShift", true, true, kUserPanels, {}}),
+    [](const testing::TestParamInfo<StructureCase>& param) { return param.param.name; });
+
+TEST(MainRibbonTest, CarriesTheCommandsOfItsTablesInOrder) {
+    const auto ribbon = ShowRibbon();
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Zwischenablage")),
+              (QList<int>{57637, 57635, 57634, 57642}));
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Navigation")), (QList<int>{0, 3151, 3152, 0}));
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Extras")), (QList<int>{3002, 3154}));
+    QList<int> mainPanel;
+    for (const QAction* action : Bar(*ribbon)->MainPanel()->Commands()) {
+        mainPanel.append(action->data().toInt());
+    }
+    EXPECT_EQ(mainPanel, (QList<int>{57600, 57601, 57604, 57607, 57602, 57665}));
+    EXPECT_EQ(Bar(*ribbon)->MainPanel()->RecentListHeading(),
+              QStringLiteral("Zuletzt verwendete Dokumente"));
+    for (int id : {57609, 57606, 59393, 3007, 57664, 3100, 210, 218}) {
+        ASSERT_NE(ribbon->Command(id), nullptr) << id;
+        EXPECT_EQ(ribbon->Command(id)->data().toInt(), id);
+    }
+    for (int id : {0, 3000, 3004, 3006, 3153, 57603, 57608, 32771}) {
+        EXPECT_EQ(ribbon->Command(id), nullptr) << id;
+    }
+    EXPECT_EQ(Bar(*ribbon)->QuickAccessElements().size(), 2);
+    EXPECT_FALSE(ribbon->Command(57642)->isEnabled());
+}
+
+TEST(MainRibbonTest, TooltipsShowTitleAndDescription) {
+    const auto ribbon = ShowRibbon();
+    QAction* paste = ribbon->Command(57637);
+    EXPECT_EQ(paste->statusTip(), QStringLiteral("Fügt den Inhalt der Zwischenablage ein."));
+    EXPECT_EQ(paste->toolTip(),
+              QStringLiteral("<b>Einfügen</b><br/>Fügt den Inhalt der Zwischenablage ein."));
+    EXPECT_EQ(ButtonOf(*ribbon, paste)->toolTip(), paste->toolTip());
+    // A command without an entry of its own is titled by its label.
+    EXPECT_EQ(ribbon->Command(3151)->toolTip(), QStringLiteral("<b>Eine Seite zurück</b>"));
+    EXPECT_TRUE(ribbon->Command(3155)->toolTip().contains(
+        QStringLiteral("gesucht. <br/>ACHTUNG: Ein Softwareupdate")));
+    EXPECT_TRUE(
+        ribbon->Command(3155)->toolTip().startsWith(QStringLiteral("<b>Softwareupdate</b>")));
+}
+
+TEST(MainRibbonTest, EnablingAnActionGreysItsElement) {
+    const auto ribbon = ShowRibbon();
+    ribbon->Command(3154)->setEnabled(false);
+    EXPECT_FALSE(ButtonOf(*ribbon, ribbon->Command(3154))->isEnabled());
+    ribbon->Command(59393)->setEnabled(false);
+    EXPECT_FALSE(ribbon->findChild<RibbonCheckBox*>()->isEnabled());
+    ribbon->OpticalZoomSlider()->setEnabled(false);
+    const auto* optical = qobject_cast<ZoomSlider*>(ribbon->OpticalZoomSlider()->parentWidget());
+    for (const QAbstractButton* step : optical->findChildren<QAbstractButton*>()) {
+        EXPECT_FALSE(step->isEnabled());
+    }
+}
+
+TEST(MainRibbonTest, StatusBarCheckBoxRunsItsCommand) {
+    const auto ribbon = ShowRibbon();
+    QAction* statusBar = ribbon->Command(59393);
+    QSignalSpy triggered(statusBar, &QAction::triggered);
+    auto* box = ribbon->findChild<RibbonCheckBox*>();
+    ASSERT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(triggered.count(), 1);
+    EXPECT_FALSE(statusBar->isChecked());
+    EXPECT_FALSE(box->isChecked());
+    statusBar->setChecked(true);
+    EXPECT_TRUE(box->isChecked());
+}
+
+TEST(MainRibbonTest, SlidersHaveTheirRangesAndStartPositions) {
+    RibbonOptions options;
+    options.zoomHtml = 3;
+    const auto ribbon = ShowRibbon(options);
+    const QSlider* text = ribbon->TextZoomSlider();
+    EXPECT_EQ(text->minimum(), 0);
+    EXPECT_EQ(text->maximum(), 4);
+    EXPECT_EQ(text->value(), 3);
+    QSlider* optical = ribbon->OpticalZoomSlider();
+    EXPECT_EQ(optical->minimum(), 25);
+    EXPECT_EQ(optical->maximum(), 175);
+    EXPECT_EQ(optical->value(), 100);
+    QSignalSpy moved(optical, &QSlider::valueChanged);
+    auto steps = optical->parentWidget()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(steps.size(), 2);
+    for (QAbstractButton* step : steps) {
+        step->click();
+    }
+    EXPECT_EQ(moved.count(), 2);
+    EXPECT_EQ(optical->value(), 100);
+}
+
+TEST(MainRibbonTest, FontEditTakesAnyNumberTypedAndConfirmedWithEnter) {
+    RibbonOptions options;
+    options.navFontSize = QStringLiteral("17");
+    const auto ribbon = ShowRibbon(options);
+    QLineEdit* edit = ribbon->NavFontEdit();
+    EXPECT_EQ(edit->text(), QStringLiteral("17"));
+    QSignalSpy confirmed(edit, &QLineEdit::returnPressed);
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("30"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(confirmed.count(), 1);
+    EXPECT_EQ(edit->text(), QStringLiteral("30"));
+}
+
+TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
+    const auto ribbon = ShowRibbon();
+    auto* box = ribbon->findChild<RibbonEditBox*>();
+    QLineEdit* edit = ribbon->NavFontEdit();
+    QSignalSpy finished(edit, &QLineEdit::editingFinished);
+    box->StepBy(1);
+    EXPECT_EQ(edit->text(), QStringLiteral("15"));
+    edit->setText(QStringLiteral("30"));
+    box->StepBy(1);
+    EXPECT_EQ(edit->text(), QStringLiteral("18"));
+    edit->setText(QStringLiteral("abc"));
+    box->StepBy(-1);
+    EXPECT_EQ(edit->text(), QStringLiteral("11"));
+    EXPECT_EQ(finished.count(), 3);
+}
+
+TEST(MainRibbonTest, LookMenuIsAnExclusiveRadioGroup) {
+    const auto ribbon = ShowRibbon();
+    const QStringList texts{
+        QStringLiteral("Windows 2000"),
+        QStringLiteral("Office XP"),
+        QStringLiteral("Windows XP"),
+        QStringLiteral("Office 2003"),
+        QStringLiteral("Visual Studio .NET 2005"),
+        QStringLiteral("Office 2007 (Stil '&Blau')"),
+        QStringLiteral("Office 2007 (Stil 'S&chwarz')"),
+        QStringLiteral("Office 2007 (Stil '&Silber')"),
+        QStringLiteral("Office 2007 (Stil '&Aqua')"),
+    };
+    for (int id = 210; id <= 218; ++id) {
+        QAction* look = ribbon->Command(id);
+        EXPECT_EQ(look->text(), texts.at(id - 210));
+        EXPECT_TRUE(look->isCheckable());
+    }
+    const auto* submenu = qobject_cast<QMenu*>(ribbon->Command(215)->associatedObjects().value(0));
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->title(), QStringLiteral("Office 2007"));
+    EXPECT_EQ(submenu->actions().size(), 4);
+
+    ribbon->Command(215)->setChecked(true);
+    QSignalSpy chosen(ribbon->Command(212), &QAction::triggered);
+    ribbon->Command(212)->trigger();
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_TRUE(ribbon->Command(212)->isChecked());
+    EXPECT_FALSE(ribbon->Command(215)->isChecked());
+}
+
+TEST(MainRibbonTest, XmlButtonRunsTheFirstItemOfItsMenu) {
+    const auto ribbon = ShowRibbon();
+    QMenu* menu = ribbon->XmlMenu();
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Zeile 1"));
+    EXPECT_EQ(menu->actions().last()->data().toInt(), 32774);
+
+    menu->clear();
+    auto* file = new CMyMFCRibbonButton(3110, QStringLiteral("Seite.xml"), 11, menu);
+    menu->addAction(file);
+    QSignalSpy opened(file, &QAction::triggered);
+    RibbonButton* split = ButtonOf(*ribbon, ribbon->Command(3101));
+    QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(5, split->height() / 2));
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(split->width() - 3, split->height() / 2));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(opened.count(), 1);
+    menu->hide();
+    menu->clear();
+    ribbon->Command(3101)->trigger();
+}
+
+TEST(MainRibbonTest, MenuItemShowsItsProgramIconElseItsImage) {
+    CMyMFCRibbonButton item(3110, QStringLiteral("Seite.xml"), 11, nullptr);
+    const QImage indexed = StripPixmap(IconStrip::HomeSmall, 11).toImage();
+    EXPECT_EQ(item.icon().pixmap(16, 16).toImage(), indexed);
+    QPixmap own(16, 16);
+    own.fill(Qt::red);
+    item.SetProgramIcon(QIcon(own));
+    EXPECT_EQ(item.icon().pixmap(16, 16).toImage(), own.toImage());
+    item.SetProgramIcon({});
+    EXPECT_EQ(item.icon().pixmap(16, 16).toImage(), indexed);
+}
+
+// The look changes the application palette at run time; the ribbon draws with it at once.
+TEST(MainRibbonTest, FollowsTheApplicationPalette) {
+    const auto ribbon = ShowRibbon();
+    const QPalette original = QApplication::palette();
+    const auto backgroundAt = [&ribbon](const QColor& window) {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::Light, window);
+        QApplication::setPalette(palette);
+        // The application hands a new palette to its widgets through the event loop.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&ribbon, &window] { return ribbon->palette().color(QPalette::Window) == window; }));
+        return ribbon->grab().toImage().pixelColor(ribbon->width() / 2, 30);
+    };
+    const QColor reddish = backgroundAt(QColor(200, 40, 40));
+    const QColor bluish = backgroundAt(QColor(40, 40, 200));
+    QApplication::setPalette(original);
+    EXPECT_GT(reddish.red(), reddish.blue());
+    EXPECT_GT(bluish.blue(), bluish.red());
+}
+
+QStringList ShownKeys(const CMainRibbon& ribbon) {
+    QStringList keys;
+    for (const auto& [key, element] : Bar(ribbon)->KeyTipController()->Shown()) {
+        keys.append(key);
+    }
+    return keys;
+}
+
+TEST(MainRibbonTest, KeyTipsLeadFromTheTabToTheCommand) {
+    const auto ribbon = ShowRibbon();
+    KeyTips* tips = Bar(*ribbon)->KeyTipController();
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    ASSERT_EQ(tips->CurrentLevel(), KeyTips::Level::Top);
+    EXPECT_EQ(ShownKeys(*ribbon),
+              (QStringList{QStringLiteral("f"), QStringLiteral("S"), QStringLiteral("1"),
+                           QStringLiteral("2"), QStringLiteral("a"), QStringLiteral("h")}));
+    QTest::keyClick(ribbon.get(), Qt::Key_S);
+    ASSERT_EQ(tips->CurrentLevel(), KeyTips::Level::Category);
+    EXPECT_EQ(ShownKeys(*ribbon), (QStringList{QStringLiteral("v"), QStringLiteral("x"),
+                                               QStringLiteral("c"), QStringLiteral("a")}));
+    QSignalSpy copied(ribbon->Command(57634), &QAction::triggered);
+    QTest::keyClick(ribbon.get(), Qt::Key_C);
+    EXPECT_EQ(copied.count(), 1);
+    EXPECT_EQ(tips->CurrentLevel(), KeyTips::Level::Off);
+    EXPECT_TRUE(ShownKeys(*ribbon).isEmpty());
+}
+
+TEST(MainRibbonTest, KeyTipsRunTabRowCommandsAndEscapeLeavesStepByStep) {
+    const auto ribbon = ShowRibbon();
+    KeyTips* tips = Bar(*ribbon)->KeyTipController();
+    QSignalSpy about(ribbon->Command(57664), &QAction::triggered);
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    QTest::keyClick(ribbon.get(), Qt::Key_A);
+    EXPECT_EQ(about.count(), 1);
+
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    QTest::keyClick(ribbon.get(), Qt::Key_S);
+    QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+    EXPECT_EQ(tips->CurrentLevel(), KeyTips::Level::Top);
+    QTest::keyClick(ribbon.get(), Qt::Key_Escape);
+    EXPECT_EQ(tips->CurrentLevel(), KeyTips::Level::Off);
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    EXPECT_EQ(tips->CurrentLevel(), KeyTips::Level::Off);
+    EXPECT_EQ(about.count(), 1);
+}
+
+TEST(MainRibbonTest, CollapsedPanelIsReachedByThePanelKeyTip) {
+    const auto ribbon = ShowRibbon();
+    ribbon->resize(300, ribbon->height());
+    const RibbonPanel* clipboard = Bar(*ribbon)->CurrentCategory()->Panels().first();
+    ASSERT_TRUE(clipboard->IsCollapsed());
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    QTest::keyClick(ribbon.get(), Qt::Key_S);
+    EXPECT_EQ(ShownKeys(*ribbon), QStringList{QStringLiteral("d")});
+    QTest::keyClick(ribbon.get(), Qt::Key_D);
+    const QWidget* paste = ButtonOf(*ribbon, ribbon->Command(57637));
+    EXPECT_TRUE(paste->isVisible());
+    EXPECT_NE(paste->window(), ribbon.get());
+    paste->window()->hide();
+}
+
+TEST(MainRibbonTest, ApplicationButtonOpensTheMainPanelWhoseMnemonicsRunCommands) {
+    const auto ribbon = ShowRibbon();
+    RibbonMainPanel* panel = Bar(*ribbon)->MainPanel();
+    QTest::keyClick(ribbon.get(), Qt::Key_Alt);
+    QTest::keyClick(ribbon.get(), Qt::Key_F);
+    ASSERT_TRUE(panel->isVisible());
+    QSignalSpy opened(ribbon->Command(57601), &QAction::triggered);
+    QTest::keyClick(panel, Qt::Key_N);
+    EXPECT_FALSE(panel->isVisible());
+    // "&Neu" comes first, so "n" runs it; "Öff&nen..." is not reached by the same letter.
+    EXPECT_EQ(opened.count(), 0);
+    Bar(*ribbon)->OpenMainPanel();
+    QSignalSpy printed(ribbon->Command(57607), &QAction::triggered);
+    QTest::keyClick(panel, Qt::Key_P);
+    EXPECT_EQ(printed.count(), 1);
+}
+
+} // namespace
+} // namespace morvek::ui
