@@ -85,6 +85,23 @@ TEST(MainFrameTest, StartShowsTheFirstPageOfTheFirstAreaAndRecordsIt) {
     EXPECT_EQ(window.host.messages.messages, QStringList()) << base::logText().toStdString();
 }
 
+// The portal that the README's run command shows. With MORVEK_SCREENSHOT set to a file name the
+// test keeps a picture of the window there.
+TEST(MainFrameTest, TheSamplePortalStartsWithoutAMessage) {
+    WindowFixture window("../../sample");
+    window.host.system.loginName = u"admin"_s;
+    ASSERT_TRUE(window.Start());
+    window.frame->resize(1280, 800);
+    ASSERT_TRUE(window.WaitForTitle(u"Willkommen"_s));
+    EXPECT_EQ(window.frame->OutlookBar().TabCount(), 4);
+    EXPECT_EQ(window.host.messages.messages, QStringList());
+    const QString screenshot = qEnvironmentVariable("MORVEK_SCREENSHOT");
+    if (!screenshot.isEmpty()) {
+        test::WaitUntil([] { return false; }, 1500);
+        window.frame->grab().save(screenshot);
+    }
+}
+
 TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
     WindowFixture window;
     ASSERT_TRUE(window.Start());
@@ -221,6 +238,17 @@ TEST(MainFrameTest, ALookChangeRecoloursTheTreesAndAPageColouredAfterTheLook) {
     EXPECT_EQ(window.host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 216);
     EXPECT_TRUE(window.frame->Ribbon().Command(216)->isChecked());
     EXPECT_FALSE(window.frame->Ribbon().Command(215)->isChecked());
+}
+
+// The workspace layout is not restored at a start, but the chosen look stays: also at the
+// start after next, when no look was chosen in between.
+TEST(MainFrameTest, AChosenLookIsKeptForTheFollowingStarts) {
+    test::FakeHost host;
+    config::CStartContext context;
+    CMainFrame(context).ApplyLook(212);
+    EXPECT_EQ(CMainFrame(context).AppLook(), 212);
+    EXPECT_EQ(CMainFrame(context).AppLook(), 212);
+    EXPECT_EQ(host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 212);
 }
 
 TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
