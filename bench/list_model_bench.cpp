@@ -4,16 +4,17 @@
 //  - sorting them on a heading through the rows' Compare / std::stable_sort of that vector.
 // The "ratio" counter is the figure; times are per iteration.
 
+#include "ratio.h"
 #include "ui/controls/my_mfc_list_ctrl.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <vector>
 
 namespace {
 
+using morvek::bench::Seconds;
 using morvek::ui::CMyMFCListCtrl;
 
 constexpr int kRows = 1'000'000;
@@ -60,31 +61,11 @@ void Fill(CMyMFCListCtrl& list) {
     }
 }
 
-template <typename Work>
-double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Per iteration: `prepare` untimed, then `measured` and `baseline` timed; the ratio of their
-// totals is the figure.
 template <typename Measured, typename Baseline>
 void Ratio(benchmark::State& state, Measured measured, Baseline baseline) {
     EnsureApplication();
     Rows();
-    double measuredTotal = 0;
-    double baselineTotal = 0;
-    for (auto _ : state) {
-        baselineTotal += baseline();
-        const double seconds = measured();
-        measuredTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = baselineTotal > 0 ? measuredTotal / baselineTotal : 0;
-    state.counters["baseline_ms"] =
-        1000 * baselineTotal /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    morvek::bench::MeasureRatio(state, measured, baseline);
 }
 
 void AddRowsToVectorOfRows(benchmark::State& state) {

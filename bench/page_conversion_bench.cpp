@@ -6,12 +6,12 @@
 #include "pagegen/page_converter.h"
 #include "pagegen/standalone_document.h"
 #include "platform/host.h"
+#include "ratio.h"
 #include "xml/tag_reader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
@@ -93,30 +93,12 @@ void ConvertLargePage() {
     benchmark::DoNotOptimize(pagegen::ConvertPage(document.Context(), Files().page));
 }
 
-template <typename Work>
-double Seconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times `measured` and `baseline` alternately; the ratio of their totals is the figure.
 template <typename Measured, typename Baseline>
 void Ratio(benchmark::State& state, Measured measured, Baseline baseline) {
     SilentMessageSink sink;
     const platform::ScopedHost host(platform::Host{&sink});
-    double measuredTotal = 0;
-    double baselineTotal = 0;
-    for (auto _ : state) {
-        baselineTotal += Seconds(baseline);
-        const double seconds = Seconds(measured);
-        measuredTotal += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = baselineTotal > 0 ? measuredTotal / baselineTotal : 0;
-    state.counters["baseline_ms"] =
-        1000 * baselineTotal /
-        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    bench::MeasureRatio(
+        state, [&] { return bench::Seconds(measured); }, [&] { return bench::Seconds(baseline); });
 }
 
 void ConvertPageToReadTagFile(benchmark::State& state) {

@@ -29,6 +29,8 @@ bool OpenAndShow(app::CMorvekApp& app, CMainFrame& frame, app::CMorvekDoc& docum
 
 int RunViewer(int argc, char** argv) {
     RegisterUrlSchemes();
+    // The browser engine shares its graphics contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // Dates, month names and numbers of the controls follow the program's German texts.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
