@@ -22,6 +22,8 @@ public:
     virtual int ActiveTab() const = 0;
     // Makes a tab active without the tab-change notification; the caller sends it.
     virtual void SetActiveTab(int tab) = 0;
+    // Empty for a number outside the tabs.
+    virtual QString TabLabel(int tab) const = 0;
 
     // A new, empty tree window as a child of the bar; nullptr when none can be created.
     virtual std::unique_ptr<TreeWindow> CreateTreeWindow(int controlId) = 0;

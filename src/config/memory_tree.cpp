@@ -85,6 +85,10 @@ void MemoryAreaBar::SetActiveTab(int tab) {
     }
 }
 
+QString MemoryAreaBar::TabLabel(int tab) const {
+    return tab >= 0 && tab < TabCount() ? tabs[tab].label : QString();
+}
+
 std::unique_ptr<TreeWindow> MemoryAreaBar::CreateTreeWindow(int controlId) {
     return std::make_unique<MemoryTreeWindow>(controlId);
 }

@@ -34,6 +34,7 @@ public:
     qsizetype ItemData(TreeItemHandle item) const override;
     void Expand(TreeItemHandle item) override;
     void SelectItem(TreeItemHandle item) override { selected = item; }
+    TreeItemHandle SelectedItem() const override { return selected; }
     void SetItemBold(TreeItemHandle item, bool bold) override;
     void SetFocus() override { focused = true; }
     void SetFontPixelSize(int pixels) override { fontPixelSize = pixels; }
@@ -74,6 +75,7 @@ public:
     int TabCount() const override { return static_cast<int>(tabs.size()); }
     int ActiveTab() const override { return activeTab; }
     void SetActiveTab(int tab) override;
+    QString TabLabel(int tab) const override;
     std::unique_ptr<TreeWindow> CreateTreeWindow(int controlId) override;
 
     QList<Tab> tabs;

@@ -29,6 +29,8 @@ public:
     virtual void Expand(TreeItemHandle item) = 0;
     // Selecting from here is not a keyboard change: it shows no page by itself.
     virtual void SelectItem(TreeItemHandle item) = 0;
+    // kNoTreeItem while nothing is selected.
+    virtual TreeItemHandle SelectedItem() const = 0;
     virtual void SetItemBold(TreeItemHandle item, bool bold) = 0;
     virtual void SetFocus() = 0;
 

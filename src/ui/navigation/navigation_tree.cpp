@@ -115,6 +115,10 @@ void NavigationTree::SelectItem(TreeItemHandle item) {
     }
 }
 
+TreeItemHandle NavigationTree::SelectedItem() const {
+    return HandleOf(currentItem());
+}
+
 void NavigationTree::SetItemBold(TreeItemHandle item, bool bold) {
     if (NavigationItem* found = FindItem(item)) {
         found->SetBold(bold);

@@ -28,6 +28,7 @@ public:
     qsizetype ItemData(config::TreeItemHandle item) const override;
     void Expand(config::TreeItemHandle item) override;
     void SelectItem(config::TreeItemHandle item) override;
+    config::TreeItemHandle SelectedItem() const override;
     void SetItemBold(config::TreeItemHandle item, bool bold) override;
     void SetFocus() override;
     // 0 (or less) gives the system's default size.

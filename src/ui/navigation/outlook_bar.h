@@ -39,11 +39,11 @@ public:
     int ActiveTab() const override { return activeTab; }
     // A hidden tab is not made active.
     void SetActiveTab(int tab) override;
+    QString TabLabel(int tab) const override;
     std::unique_ptr<config::TreeWindow> CreateTreeWindow(int controlId) override;
 
     void SetCalendarTabVisible(bool visible);
     bool IsTabVisible(int tab) const;
-    QString TabLabel(int tab) const;
     void SetButtonFont(const QFont& font);
     void SetAnimation(bool on);
 
