@@ -12,6 +12,7 @@ class StyleColourProvider;
 namespace morvek::app {
 
 class CMorvekDoc;
+class HistoryList;
 
 // The main frame as the document reaches it: the main window implements it, the command-line
 // tools and tests have their own.
@@ -30,6 +31,8 @@ public:
     virtual config::StatisticsFileTarget* GetStatisticsRecorder() = 0;
     // The face colour of the current application look.
     virtual const pagegen::StyleColourProvider& GetStyleColour() const = 0;
+    // The ribbon's list of visited pages; frames without a ribbon have none.
+    virtual HistoryList* GetHistoryList() { return nullptr; }
 };
 
 } // namespace morvek::app

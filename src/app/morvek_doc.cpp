@@ -82,7 +82,7 @@ bool CMorvekDoc::OnNewDocument() {
     DeleteContents();
     busy = true;
     startFile.clear();
-    visits.clear();
+    history.Clear();
     ClearPortal();
     context.serverName = context.serverFromCommandLine;
     frame.ShowBlankPage();
@@ -134,6 +134,7 @@ void CMorvekDoc::ClearPortal() {
     portal.variables.Clear();
     portal.rights.Clear();
     frame.GetAreaBar().RemoveAllTabs();
+    history.ForgetAreaPositions();
     portal.areas.Clear();
 }
 

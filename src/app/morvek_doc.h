@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/page_visit.h"
+#include "app/history.h"
 #include "config/page_requester.h"
 #include "config/portal.h"
 #include "pagegen/page_context.h"
@@ -8,7 +8,6 @@
 #include "pagegen/program_table.h"
 
 #include <QString>
-#include <vector>
 
 namespace morvek::config {
 struct CStartContext;
@@ -47,6 +46,8 @@ public:
     // What page generation needs to convert one of this document's pages.
     pagegen::PageContext MakePageContext();
 
+    DocumentFrame& Frame() const { return frame; }
+
     config::CStartContext& context;
     config::CPortal portal;
     pagegen::ProgramTable programTable;
@@ -61,8 +62,7 @@ public:
     int resourcePage = 0;
     bool fromHistory = false;
     bool busy = false; // while an empty document is set up
-    // The completed navigations, oldest first; an empty document has none.
-    std::vector<PageVisit> visits;
+    CHistory history{*this};
 
 private:
     void ClearPortal();
