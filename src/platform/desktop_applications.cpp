@@ -1,7 +1,11 @@
 #include "platform/desktop_applications.h"
 
+#include "platform/host.h"
+#include "platform/path_mapping.h"
+
 #include <QFile>
 #include <QHash>
+#include <QMimeDatabase>
 #include <QMutex>
 #include <QProcess>
 #include <QStandardPaths>
@@ -10,6 +14,12 @@ namespace morvek::platform {
 namespace {
 
 constexpr int kQueryTimeoutMs = 3000;
+
+// What the desktop entry of a type's default program says.
+struct DesktopEntry {
+    QString program;
+    QString icon;
+};
 
 QString QueryDefaultDesktopEntry(const QString& mimeType) {
     QProcess process;
@@ -34,11 +44,20 @@ QString ProgramOfExecLine(const QString& exec) {
     return blank < 0 ? text : text.left(blank);
 }
 
-QString ExecOfDesktopEntry(const QString& desktopId) {
+QString FullProgramPath(const QString& program) {
+    if (program.isEmpty() || program.startsWith(u'/')) {
+        return program;
+    }
+    return QStandardPaths::findExecutable(program);
+}
+
+// The Exec and Icon lines of the main group of a desktop entry file.
+DesktopEntry ReadDesktopEntry(const QString& desktopId) {
     const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
     QFile file(path);
+    DesktopEntry entry;
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
+        return entry;
     }
     bool inMainGroup = false;
     while (!file.atEnd()) {
@@ -46,35 +65,47 @@ QString ExecOfDesktopEntry(const QString& desktopId) {
         if (line.startsWith(u'[')) {
             inMainGroup = line == u"[Desktop Entry]";
         } else if (inMainGroup && line.startsWith(QStringLiteral("Exec="))) {
-            return line.mid(5);
+            entry.program = FullProgramPath(ProgramOfExecLine(line.mid(5)));
+        } else if (inMainGroup && line.startsWith(QStringLiteral("Icon="))) {
+            entry.icon = line.mid(5);
         }
     }
-    return {};
+    return entry;
 }
 
-QString LookUpProgram(const QString& mimeType) {
+DesktopEntry LookUpEntry(const QString& mimeType) {
     const QString desktopId = QueryDefaultDesktopEntry(mimeType);
-    if (desktopId.isEmpty()) {
-        return {};
-    }
-    const QString program = ProgramOfExecLine(ExecOfDesktopEntry(desktopId));
-    if (program.isEmpty() || program.startsWith(u'/')) {
-        return program;
-    }
-    return QStandardPaths::findExecutable(program);
+    return desktopId.isEmpty() ? DesktopEntry{} : ReadDesktopEntry(desktopId);
 }
 
-} // namespace
-
-QString XdgDesktopApplications::DefaultProgramFor(const QString& mimeType) const {
+DesktopEntry CachedEntry(const QString& mimeType) {
     static QMutex mutex;
-    static QHash<QString, QString> cache;
+    static QHash<QString, DesktopEntry> cache;
     const QMutexLocker lock(&mutex);
     const auto it = cache.constFind(mimeType);
     if (it != cache.constEnd()) {
         return *it;
     }
-    return cache[mimeType] = LookUpProgram(mimeType);
+    return cache[mimeType] = LookUpEntry(mimeType);
+}
+
+} // namespace
+
+QString XdgDesktopApplications::DefaultProgramFor(const QString& mimeType) const {
+    return CachedEntry(mimeType).program;
+}
+
+QString XdgDesktopApplications::DefaultProgramIconFor(const QString& mimeType) const {
+    return CachedEntry(mimeType).icon;
+}
+
+QString AssociatedProgramIcon(const QString& portalPath) {
+    const QString hostPath = HostPath(portalPath);
+    if (hostPath.isEmpty() || !QFile::exists(hostPath)) {
+        return {};
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(hostPath);
+    return CurrentHost().desktop->DefaultProgramIconFor(type.name());
 }
 
 } // namespace morvek::platform

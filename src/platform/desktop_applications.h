@@ -11,13 +11,20 @@ public:
     // Path of the program that opens documents of this MIME type (or handles this
     // "x-scheme-handler/..." type), or empty.
     virtual QString DefaultProgramFor(const QString& mimeType) const = 0;
+    // The icon of that program: an icon theme name or an image path; empty for none.
+    virtual QString DefaultProgramIconFor(const QString& mimeType) const = 0;
 };
 
-// Asks `xdg-mime query default` and reads the desktop entry's Exec line; answers are kept
-// for the life of the process, since each question starts a process.
+// Asks `xdg-mime query default` and reads the desktop entry's Exec and Icon lines; answers
+// are kept for the life of the process, since each question starts a process.
 class XdgDesktopApplications final : public DesktopApplications {
 public:
     QString DefaultProgramFor(const QString& mimeType) const override;
+    QString DefaultProgramIconFor(const QString& mimeType) const override;
 };
+
+// The icon of the program associated with the file of a portal path, by the file's type;
+// empty when the path names no file or no program is associated.
+QString AssociatedProgramIcon(const QString& portalPath);
 
 } // namespace morvek::platform

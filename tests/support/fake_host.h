@@ -74,7 +74,11 @@ public:
         asked.append(mimeType);
         return programs.value(mimeType);
     }
+    QString DefaultProgramIconFor(const QString& mimeType) const override {
+        return icons.value(mimeType);
+    }
     QMap<QString, QString> programs;
+    QMap<QString, QString> icons;
     mutable QStringList asked;
 };
 
