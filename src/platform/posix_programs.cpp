@@ -1,3 +1,4 @@
+#include "platform/file_manager_command.h"
 #include "platform/file_search.h"
 #include "platform/host.h"
 #include "platform/path_mapping.h"
@@ -110,6 +111,11 @@ ProcessCreation PosixPrograms::CreateProcess(const QString& commandLine,
     ProcessCreation creation;
     creation.process = std::make_unique<PosixStartedProcess>(spawned.processId);
     return creation;
+}
+
+bool PosixPrograms::ShowInFileManager(const QString& path) {
+    const DetachedCommand command = FileManagerCommand(HostPath(path));
+    return StartDetached(command.program, command.arguments, QString());
 }
 
 } // namespace morvek::platform

@@ -48,6 +48,9 @@ public:
     // the viewer's current folder. The process inherits the process environment.
     virtual ProcessCreation CreateProcess(const QString& commandLine,
                                           const QString& workingFolder) = 0;
+    // Shows a portal path in the desktop's file manager, selecting the file where it can;
+    // an empty path shows the home folder. Does not wait; false when nothing could be started.
+    virtual bool ShowInFileManager(const QString& path) = 0;
 };
 
 // Documents and addresses go to xdg-open; programs (executable files) are started directly,
@@ -58,6 +61,7 @@ public:
     bool ShellExecute(const ShellRequest& request) override;
     ProcessCreation CreateProcess(const QString& commandLine,
                                   const QString& workingFolder) override;
+    bool ShowInFileManager(const QString& path) override;
 };
 
 } // namespace morvek::platform

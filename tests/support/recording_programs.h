@@ -3,6 +3,7 @@
 #include "platform/programs.h"
 
 #include <QList>
+#include <QStringList>
 #include <atomic>
 #include <mutex>
 #include <ostream>
@@ -38,6 +39,12 @@ public:
         return creation;
     }
 
+    bool ShowInFileManager(const QString& path) override {
+        const std::lock_guard lock(mutex);
+        shownInFileManager.append(path);
+        return true;
+    }
+
     QList<platform::ShellRequest> ShellRequests() const {
         const std::lock_guard lock(mutex);
         return shellRequests;
@@ -45,6 +52,10 @@ public:
     QList<ProcessCall> ProcessCalls() const {
         const std::lock_guard lock(mutex);
         return processCalls;
+    }
+    QStringList ShownInFileManager() const {
+        const std::lock_guard lock(mutex);
+        return shownInFileManager;
     }
 
     // The script of the processes created next, set before they are started.
@@ -78,6 +89,7 @@ private:
     mutable std::mutex mutex;
     QList<platform::ShellRequest> shellRequests;
     QList<ProcessCall> processCalls;
+    QStringList shownInFileManager;
 };
 
 } // namespace morvek::test
