@@ -63,6 +63,7 @@ constexpr std::array kStrings{
     Entry{IDS_ICON_GALLERY_LABEL, u"Icon Anzeige"},
     Entry{IDS_TAG_DESCRIPTION_TITLE, u"Kurzbeschreibung"},
     Entry{IDS_XML_DISPLAY_LABEL, u"XML Anzeige"},
+    Entry{IDS_NO_XML_FILE, u"Keine anzuzeigende XML-Datei:\n%s"},
     Entry{IDS_GO_BACK_LABEL, u"Eine Seite zurück"},
     Entry{IDS_GO_FORWARD_LABEL, u"Eine Seite vor"},
     Entry{IDS_ADMINISTRATION_PANEL, u"Administration"},

@@ -57,6 +57,8 @@ void CMainFrame::ConnectCommands() {
     ConnectFileCommands();
     ConnectViewCommands();
     ConnectLookCommands();
+    ConnectHistoryCommands();
+    ConnectToolCommands();
     DisableCommandsOfLaterDialogs();
 }
 
@@ -138,16 +140,47 @@ void CMainFrame::ConnectLookCommands() {
     }
 }
 
-// Their dialogs and the page history come with the tools that own them.
+void CMainFrame::ConnectHistoryCommands() {
+    const auto on = [this](int id, void (app::CHistory::*step)()) {
+        if (QAction* action = ribbonBar->Command(id)) {
+            connect(action, &QAction::triggered, this, [this, step] {
+                if (document) {
+                    (document->history.*step)();
+                    UpdateHistoryCommands();
+                }
+            });
+        }
+    };
+    on(ID_HISTORY_BACK, &app::CHistory::GoBack);
+    on(ID_HISTORY_FORWARD, &app::CHistory::GoForward);
+    connect(ribbonBar->HistoryCombo(), &QComboBox::activated, this, [this] {
+        if (document) {
+            document->history.GoToHistoryEntry();
+            UpdateHistoryCommands();
+        }
+    });
+}
+
+void CMainFrame::ConnectToolCommands() {
+    const auto on = [this](int id, auto handler) {
+        if (QAction* action = ribbonBar->Command(id)) {
+            connect(action, &QAction::triggered, this, handler);
+        }
+    };
+    on(ID_CUSTOMIZE, [this] { Customize(); });
+    on(ID_LOG_WINDOW, [this] { ShowLogWindow(); });
+    on(ID_APP_ABOUT, [this] { ShowAboutBox(); });
+    on(ID_XML_DISPLAY, [this] { OpenXmlFile(kFirstXmlFileCommand); });
+}
+
+// Their dialogs come with the tools that own them.
 void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id : {ID_HISTORY_BACK, ID_HISTORY_FORWARD, ID_CUSTOMIZE, ID_SEARCH,
-                         ID_ENVIRONMENT, ID_LOG_WINDOW, ID_ICON_GALLERY, ID_XML_DISPLAY, ID_UPDATE,
-                         ID_STATISTICS, ID_APP_ABOUT, ID_EDIT_SELECT_ALL}) {
+    for (const int id : {ID_SEARCH, ID_ENVIRONMENT, ID_ICON_GALLERY, ID_UPDATE, ID_STATISTICS,
+                         ID_EDIT_SELECT_ALL}) {
         if (QAction* action = ribbonBar->Command(id)) {
             action->setEnabled(false);
         }
     }
-    ribbonBar->HistoryCombo()->setEnabled(false);
 }
 
 void CMainFrame::UpdateCommandStates() {
@@ -165,6 +198,17 @@ void CMainFrame::UpdateCommandStates() {
     if (QAction* standard = ribbonBar->Command(ID_OPTICAL_ZOOM_DEFAULT)) {
         standard->setEnabled(htmlViewActive);
     }
+    UpdateHistoryCommands();
+}
+
+void CMainFrame::UpdateHistoryCommands() {
+    const auto enable = [this](int id, bool enabled) {
+        if (QAction* action = ribbonBar->Command(id)) {
+            action->setEnabled(enabled);
+        }
+    };
+    enable(ID_HISTORY_BACK, document && document->history.CanGoBack());
+    enable(ID_HISTORY_FORWARD, document && document->history.CanGoForward());
 }
 
 void CMainFrame::OpenStartFile() {

@@ -10,6 +10,8 @@
 #include "platform/host.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/controls/calendar_bar.h"
+#include "ui/dialogs/dlg_debug.h"
+#include "ui/frame/history_list_box.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/navigation_tree.h"
@@ -75,6 +77,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
 
     ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
     setMenuWidget(ribbonBar);
+    historyList = std::make_unique<HistoryListBox>(*ribbonBar->HistoryCombo());
     CreateStatusBar();
 
     viewStack = new QStackedWidget(this);
@@ -84,6 +87,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
 
     CreateAreaBar(StoredInt(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"), 250));
     ConnectCommands();
+    FillXmlMenu();
     RefreshColours();
     UpdateCommandStates();
     resize(1200, 800);
@@ -189,10 +193,13 @@ void CMainFrame::ApplyLook(int id) {
 }
 
 void CMainFrame::RefreshColours() {
+    const quint32 colour = StyleBackgroundColour();
+    if (logWindow) {
+        logWindow->SetBackgroundColour(colour, true);
+    }
     if (!document) {
         return;
     }
-    const quint32 colour = StyleBackgroundColour();
     for (const auto& tree : document->portal.areas.trees) {
         if (tree->window) {
             tree->window->SetBackgroundColour(colour);
@@ -235,10 +242,12 @@ QString CMainFrame::TitlePaneText() const {
 
 void CMainFrame::InitialUpdateFrame(app::CMorvekDoc&, bool) {
     htmlView->ShowPage();
+    UpdateHistoryCommands();
 }
 
 void CMainFrame::ShowBlankPage() {
     htmlView->ShowBlankPage();
+    UpdateHistoryCommands();
 }
 
 config::AreaBar& CMainFrame::GetAreaBar() {
@@ -253,6 +262,10 @@ const pagegen::StyleColourProvider& CMainFrame::GetStyleColour() const {
     return lookColour;
 }
 
+app::HistoryList* CMainFrame::GetHistoryList() {
+    return historyList.get();
+}
+
 void CMainFrame::SetWindowCaption(const QString& caption) {
     setWindowTitle(caption);
 }
@@ -265,20 +278,17 @@ void CMainFrame::SetTitlePane(const QString& text) {
     SetPaneText(*titlePane, text);
 }
 
-// The files behind the page shown, in the order the XML display offers them.
-void CMainFrame::FillXmlMenu() {
-    xmlFiles.clear();
-    if (!document || !ribbonBar->XmlMenu()) {
+void CMainFrame::AddVisit(const PageVisit& visit) {
+    if (!document) {
         return;
     }
-    xmlFiles = {document->shownXmlPage, document->startFile, document->portal.globalFile,
-                document->currentTreeFile};
-}
-
-void CMainFrame::AddVisit(const PageVisit& visit) {
-    if (document) {
-        document->visits.push_back(visit);
-    }
+    auto entry = std::make_unique<app::CHistoryData>();
+    entry->shownAddress = visit.address;
+    entry->visitedPage = visit.pageFile;
+    entry->title = visit.title;
+    document->history.AddVisit(std::move(entry));
+    document->history.FillHistoryList();
+    UpdateHistoryCommands();
 }
 
 void CMainFrame::RecordCall(const QString& pageFile) {

@@ -4,14 +4,17 @@
 #include "links/link_dispatch.h"
 #include "statistics/aufruf_statistik.h"
 #include "ui/browser/view_frame.h"
+#include "ui/dialogs/dlg_debug.h"
+#include "ui/frame/show_xml.h"
 #include "ui/looks/application_look.h"
 #include "ui/navigation/outlook_bar.h"
 #include "ui/navigation/tree_events.h"
 
 #include <QFont>
 #include <QMainWindow>
-#include <QStringList>
+#include <QPointer>
 #include <array>
+#include <memory>
 
 class QDockWidget;
 class QLabel;
@@ -26,6 +29,7 @@ namespace morvek::ui {
 
 class CMainRibbon;
 class CMorvekView;
+class HistoryListBox;
 
 // The program's only top-level window: the ribbon, the area bar on the left, the view in the
 // middle and the status bar with its two panes.
@@ -61,7 +65,17 @@ public:
     COutlookBar& OutlookBar() const { return *areaBar; }
     QString StatusText() const;
     QString TitlePaneText() const;
-    const QStringList& XmlFiles() const { return xmlFiles; }
+    const CShowXMLArray& XmlFiles() const { return xmlFiles; }
+    // The log window while it is open.
+    CDlgDebug* LogWindow() const { return logWindow; }
+
+    // Opens the active XML file of command id (3110 and up) with its associated program.
+    void OpenXmlFile(int id);
+    // The modeless log window: created on first use, else shown again.
+    void ShowLogWindow();
+    void ShowAboutBox();
+    // The customize dialog; after OK the current page is shown again.
+    void Customize();
 
     // DocumentFrame
     void InitialUpdateFrame(app::CMorvekDoc& document, bool makeVisible) override;
@@ -69,6 +83,7 @@ public:
     config::AreaBar& GetAreaBar() override;
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
     const pagegen::StyleColourProvider& GetStyleColour() const override;
+    app::HistoryList* GetHistoryList() override;
 
     // ViewFrame
     bool SelectViewForTarget(const QString& target) override;
@@ -100,8 +115,12 @@ private:
     void ConnectFileCommands();
     void ConnectViewCommands();
     void ConnectLookCommands();
+    void ConnectHistoryCommands();
+    void ConnectToolCommands();
     void DisableCommandsOfLaterDialogs();
     void UpdateCommandStates();
+    void UpdateHistoryCommands();
+    void AddXmlFile(const QString& path);
     void ShowTagDescription();
     void OpenStartFile();
     void ApplyTextSize(int position);
@@ -116,6 +135,7 @@ private:
     CMainRibbon* ribbonBar = nullptr;
     QLabel* linkPane = nullptr;
     QLabel* titlePane = nullptr;
+    std::unique_ptr<HistoryListBox> historyList;
     QStackedWidget* viewStack = nullptr;
     CMorvekView* htmlView = nullptr;
     std::array<QWidget*, 2> views{};
@@ -125,7 +145,8 @@ private:
     statistics::CAufrufStatistik callStatistics;
     CurrentLookColour lookColour;
     QFont areaButtonFont;
-    QStringList xmlFiles;
+    CShowXMLArray xmlFiles;
+    QPointer<CDlgDebug> logWindow;
 };
 
 } // namespace morvek::ui

@@ -131,13 +131,7 @@ void CMainRibbon::BuildAdministrationPanel(RibbonCategory* category, bool shiftA
         xmlMenu->addAction(new CMyMFCRibbonButton(
             32770 + line, QStringLiteral("Zeile %1").arg(line), 11, xmlMenu));
     }
-    // The main part runs the first item of the menu.
-    connect(xmlDisplay, &QAction::triggered, xmlMenu, [this] {
-        const QList<QAction*> items = xmlMenu->actions();
-        if (!items.isEmpty() && items.first()->isEnabled()) {
-            items.first()->trigger();
-        }
-    });
+    xmlMenu->setToolTipsVisible(true);
     auto* split = new RibbonButton(xmlDisplay, RibbonButton::Size::Small, panel);
     split->SetDropMenu(xmlMenu, RibbonButton::MenuKind::Split, Qt::AlignLeft);
     panel->AddSmall(split);

@@ -1,5 +1,4 @@
 #include "base/log.h"
-#include "statistics/aufruf_statistik.h"
 #include "support/printers.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/looks/colour_ref.h"
@@ -17,44 +16,13 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace morvek::ui {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
-
-class StatisticsRows final : public statistics::StatisticsTable {
-public:
-    void ClearRows() override { pages.clear(); }
-    void AddRow(const statistics::StatisticsRow& row) override { pages.append(row.page); }
-    QStringList pages; // newest first
-};
-
-// The pages recorded in the portal's statistics file, newest first, once `count` are there.
-QStringList RecordedPages(const WindowFixture& window, qsizetype count) {
-    const QString file = window.PortalPath(u"Aufrufe.sta"_s);
-    if (!test::WaitUntil([&] { return QFileInfo::exists(file); }, 5000)) {
-        return {};
-    }
-    StatisticsRows rows;
-    statistics::CAufrufStatistik reader;
-    reader.SetStatisticsFile(file);
-    reader.SetTable(&rows);
-    const bool complete = test::WaitUntil(
-        [&] {
-            reader.ReadStatisticsFile();
-            return rows.pages.size() >= count;
-        },
-        5000);
-    return complete ? rows.pages : QStringList();
-}
-
-QTreeWidget& Tree(const WindowFixture& window, const char* controlId) {
-    auto* tree = window.frame->findChild<QTreeWidget*>(QString::fromUtf8(controlId));
-    EXPECT_NE(tree, nullptr);
-    return *tree;
-}
 
 QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const QString& text) {
     const QList<QTreeWidgetItem*> items =
@@ -285,6 +253,10 @@ struct ViewCase {
     const char16_t* target;
     bool htmlView;
 };
+
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << '"' << QString::fromUtf16(c.target).toStdString() << '"';
+}
 
 class SelectViewTest : public testing::TestWithParam<ViewCase> {};
 

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "statistics/aufruf_statistik.h"
 #include "support/fixtures.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/frame/viewer.h"
@@ -9,11 +10,48 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWebEnginePage>
+#include <gtest/gtest.h>
 
 namespace morvek::test {
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class StatisticsRows final : public statistics::StatisticsTable {
+public:
+    void ClearRows() override { pages.clear(); }
+    void AddRow(const statistics::StatisticsRow& row) override { pages.append(row.page); }
+    QStringList pages; // newest first
+};
+
+} // namespace
+
+QStringList RecordedPages(const WindowFixture& window, qsizetype count) {
+    const QString file = window.PortalPath(u"Aufrufe.sta"_s);
+    if (!WaitUntil([&] { return QFileInfo::exists(file); }, 5000)) {
+        return {};
+    }
+    StatisticsRows rows;
+    statistics::CAufrufStatistik reader;
+    reader.SetStatisticsFile(file);
+    reader.SetTable(&rows);
+    const bool complete = WaitUntil(
+        [&] {
+            reader.ReadStatisticsFile();
+            return rows.pages.size() >= count;
+        },
+        5000);
+    return complete ? rows.pages : QStringList();
+}
+
+QTreeWidget& Tree(const WindowFixture& window, const char* controlId) {
+    auto* tree = window.frame->findChild<QTreeWidget*>(QString::fromUtf8(controlId));
+    EXPECT_NE(tree, nullptr);
+    return *tree;
+}
 
 void CopyFixtureFolder(const QString& fixture, const QString& target) {
     const QDir source(FixturePath(fixture.toUtf8().constData()));

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 
+class QTreeWidget;
 class QWebEngineView;
 
 namespace morvek::test {
@@ -44,6 +45,13 @@ public:
 private:
     QStringList startArguments;
 };
+
+// The pages recorded in the portal's statistics file, newest first, once `count` are there;
+// empty when they do not come.
+QStringList RecordedPages(const WindowFixture& window, qsizetype count);
+
+// The tree widget of an area by its control id.
+QTreeWidget& Tree(const WindowFixture& window, const char* controlId);
 
 // Copies a folder below tests/fixtures into `target`, files only, one level of subfolders.
 void CopyFixtureFolder(const QString& fixture, const QString& target);

@@ -252,27 +252,22 @@ TEST(MainRibbonTest, LookMenuIsAnExclusiveRadioGroup) {
     EXPECT_FALSE(ribbon->Command(215)->isChecked());
 }
 
-TEST(MainRibbonTest, XmlButtonRunsTheFirstItemOfItsMenu) {
+TEST(MainRibbonTest, XmlButtonRunsItsCommandAndItsArrowOpensTheMenu) {
     const auto ribbon = ShowRibbon();
     QMenu* menu = ribbon->XmlMenu();
     ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Zeile 1"));
     EXPECT_EQ(menu->actions().last()->data().toInt(), 32774);
 
-    menu->clear();
-    auto* file = new CMyMFCRibbonButton(3110, QStringLiteral("Seite.xml"), 11, menu);
-    menu->addAction(file);
-    QSignalSpy opened(file, &QAction::triggered);
+    QSignalSpy ran(ribbon->Command(3101), &QAction::triggered);
     RibbonButton* split = ButtonOf(*ribbon, ribbon->Command(3101));
     QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(5, split->height() / 2));
-    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(ran.count(), 1);
     EXPECT_FALSE(menu->isVisible());
     QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(split->width() - 3, split->height() / 2));
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(ran.count(), 1);
     menu->hide();
-    menu->clear();
-    ribbon->Command(3101)->trigger();
 }
 
 TEST(MainRibbonTest, MenuItemShowsItsProgramIconElseItsImage) {

@@ -1,0 +1,33 @@
+// The tool windows the frame opens from its ribbon.
+#include "app/morvek_doc.h"
+#include "ui/dialogs/about_dlg.h"
+#include "ui/dialogs/dlg_anpassen.h"
+#include "ui/dialogs/dlg_debug.h"
+#include "ui/frame/main_frame.h"
+
+namespace morvek::ui {
+
+void CMainFrame::ShowLogWindow() {
+    if (logWindow) {
+        logWindow->showNormal();
+        return;
+    }
+    logWindow = new CDlgDebug(this);
+    logWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+    logWindow->show();
+}
+
+void CMainFrame::ShowAboutBox() {
+    CAboutDlg dialog(startContext, this);
+    dialog.exec();
+}
+
+// A changed page colour takes effect at once.
+void CMainFrame::Customize() {
+    CDlgAnpassen dialog(*areaBar, this);
+    if (dialog.exec() == QDialog::Accepted && document) {
+        InitialUpdateFrame(*document, true);
+    }
+}
+
+} // namespace morvek::ui
