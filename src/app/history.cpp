@@ -120,9 +120,6 @@ void CHistory::GoToHistoryEntry() {
     if (repeated || !chosen) {
         return;
     }
-    owner.DeleteContents();
-    owner.currentPageFile = chosen->visitedPage;
-    owner.fromHistory = true;
     for (int i = 0; i < Count(); ++i) {
         if (entries[static_cast<size_t>(i)].get() == chosen) {
             current = i;
@@ -130,7 +127,7 @@ void CHistory::GoToHistoryEntry() {
             break;
         }
     }
-    owner.Frame().InitialUpdateFrame(owner, true);
+    ShowEntryPage(*chosen);
 }
 
 void CHistory::RestoreHistoryPosition(const CHistoryData& entry) {

@@ -140,25 +140,23 @@ void CMainFrame::ConnectLookCommands() {
     }
 }
 
+// Every step of the history shows a page, which updates the commands' enabling.
 void CMainFrame::ConnectHistoryCommands() {
-    const auto on = [this](int id, void (app::CHistory::*step)()) {
-        if (QAction* action = ribbonBar->Command(id)) {
-            connect(action, &QAction::triggered, this, [this, step] {
-                if (document) {
-                    (document->history.*step)();
-                    UpdateHistoryCommands();
-                }
-            });
-        }
+    const auto step = [this](void (app::CHistory::*operation)()) {
+        return [this, operation] {
+            if (document) {
+                (document->history.*operation)();
+            }
+        };
     };
-    on(ID_HISTORY_BACK, &app::CHistory::GoBack);
-    on(ID_HISTORY_FORWARD, &app::CHistory::GoForward);
-    connect(ribbonBar->HistoryCombo(), &QComboBox::activated, this, [this] {
-        if (document) {
-            document->history.GoToHistoryEntry();
-            UpdateHistoryCommands();
-        }
-    });
+    if (QAction* back = ribbonBar->Command(ID_HISTORY_BACK)) {
+        connect(back, &QAction::triggered, this, step(&app::CHistory::GoBack));
+    }
+    if (QAction* forward = ribbonBar->Command(ID_HISTORY_FORWARD)) {
+        connect(forward, &QAction::triggered, this, step(&app::CHistory::GoForward));
+    }
+    connect(ribbonBar->HistoryCombo(), &QComboBox::activated, this,
+            step(&app::CHistory::GoToHistoryEntry));
 }
 
 void CMainFrame::ConnectToolCommands() {
