@@ -1,7 +1,6 @@
 #include "platform/desktop_applications.h"
 
 #include "platform/host.h"
-#include "platform/path_mapping.h"
 
 #include <QFile>
 #include <QHash>
@@ -99,11 +98,7 @@ QString XdgDesktopApplications::DefaultProgramIconFor(const QString& mimeType) c
     return CachedEntry(mimeType).icon;
 }
 
-QString AssociatedProgramIcon(const QString& portalPath) {
-    const QString hostPath = HostPath(portalPath);
-    if (hostPath.isEmpty() || !QFile::exists(hostPath)) {
-        return {};
-    }
+QString AssociatedProgramIcon(const QString& hostPath) {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(hostPath);
     return CurrentHost().desktop->DefaultProgramIconFor(type.name());
 }

@@ -23,8 +23,8 @@ public:
     QString DefaultProgramIconFor(const QString& mimeType) const override;
 };
 
-// The icon of the program associated with the file of a portal path, by the file's type;
-// empty when the path names no file or no program is associated.
-QString AssociatedProgramIcon(const QString& portalPath);
+// The icon of the program associated with an existing file of the host, by the file's type;
+// empty when no program is associated.
+QString AssociatedProgramIcon(const QString& hostPath);
 
 } // namespace morvek::platform

@@ -23,14 +23,14 @@ constexpr int kXmlDisplayCommand = 3101;
 constexpr int kNoIconImage = 11;
 constexpr int kSmallIconSize = 16;
 
-bool FileExists(const QString& portalPath) {
-    const QString hostPath = platform::HostPath(portalPath);
-    return !portalPath.isEmpty() && !hostPath.isEmpty() && QFileInfo(hostPath).isFile();
+// An empty path and one that names no file on this host give an empty host path.
+bool FileExists(const QString& hostPath) {
+    return !hostPath.isEmpty() && QFileInfo(hostPath).isFile();
 }
 
 // A copy of the small icon of the program that opens the file; null when there is none.
-QIcon ProgramIconOf(const QString& portalPath) {
-    const QString name = platform::AssociatedProgramIcon(portalPath);
+QIcon ProgramIconOf(const QString& hostPath) {
+    const QString name = platform::AssociatedProgramIcon(hostPath);
     if (name.isEmpty()) {
         return {};
     }
@@ -58,8 +58,10 @@ void CMainFrame::FillXmlMenu() {
 
 void CMainFrame::AddXmlFile(const QString& path) {
     const int id = kFirstXmlFileCommand + static_cast<int>(xmlFiles.size());
-    const CShowXML& entry = *xmlFiles.emplace_back(
-        std::make_unique<CShowXML>(CShowXML{path, FileExists(path), ProgramIconOf(path)}));
+    const QString hostPath = platform::HostPath(path);
+    const bool exists = FileExists(hostPath);
+    const CShowXML& entry = *xmlFiles.emplace_back(std::make_unique<CShowXML>(
+        CShowXML{path, exists, exists ? ProgramIconOf(hostPath) : QIcon()}));
     QMenu* menu = ribbonBar->XmlMenu();
     auto* item = new CMyMFCRibbonButton(id, platform::FileNameOfPath(path), kNoIconImage, menu);
     item->SetProgramIcon(entry.programIcon);
