@@ -69,7 +69,7 @@ void OpenListedFile(const ListedFile& file) {
         LaunchProcess(file.workingFolder, file.path, ParameterText(file.parameters), 0);
     } else {
         platform::CurrentHost().programs->ShellExecute(
-            {platform::ShellVerb::Open, file.path, {}, {}});
+            {platform::ShellVerb::Open, file.path, {}, {}, true});
     }
 }
 
@@ -89,7 +89,7 @@ void RunProgramLink(const QString& target, const pagegen::ProgramTable& programs
 
 bool DispatchLinkAction(const QString& target, NavigationOrigin origin,
                         const LinkContext& context) {
-    base::AppendLog(QStringLiteral("Navigation: ") + target);
+    LogNavigation(target);
     const bool isApp = base::StartsWithNoCase(target, kAppPrefix);
     const bool isProg = !isApp && base::StartsWithNoCase(target, kProgPrefix);
     const std::optional<ListedFile> file =
@@ -107,6 +107,10 @@ bool DispatchLinkAction(const QString& target, NavigationOrigin origin,
         OpenListedFile(*file);
     }
     return true;
+}
+
+void LogNavigation(const QString& target) {
+    base::AppendLog(QStringLiteral("Navigation: ") + target);
 }
 
 void LogProgramLink(const QString& statusText, const pagegen::ProgramTable& programs) {

@@ -33,6 +33,10 @@ struct LinkContext {
 // Actions asked for by a web page are not carried out but logged and cancelled.
 bool DispatchLinkAction(const QString& target, NavigationOrigin origin, const LinkContext& context);
 
+// The log line of a navigation: also of one that the browser carries out without asking,
+// such as a jump to an anchor of the page shown.
+void LogNavigation(const QString& target);
+
 // Logs the program entry behind a "prog:" status text, while the mouse rests on its link.
 void LogProgramLink(const QString& statusText, const pagegen::ProgramTable& programs);
 

@@ -50,8 +50,8 @@ CMorvekView::CMorvekView(ViewFrame& viewFrame, QWidget* parent)
     : QWebEngineView(parent), frame(viewFrame), profile(new BrowserProfile(this)),
       morvekPage(new MorvekPage(
           profile,
-          [this](const QUrl& url, bool viewerStarted) {
-              return CancelNavigation(url, viewerStarted);
+          [this](const QUrl& url, links::NavigationOrigin origin) {
+              return CancelNavigation(url, origin);
           },
           this)),
       printer(new ViewPrinter(*this)) {
@@ -69,7 +69,9 @@ CMorvekView::~CMorvekView() {
 
 void CMorvekView::SetDocument(app::CMorvekDoc* doc) {
     document = doc;
-    profile->SetTempFolder(doc != nullptr ? doc->context.tempFolder : QString());
+    const QString tempFolder = doc != nullptr ? doc->context.tempFolder : QString();
+    profile->SetTempFolder(tempFolder);
+    morvekPage->SetTempFolder(tempFolder);
 }
 
 void CMorvekView::ShowPage() {
@@ -186,13 +188,9 @@ void CMorvekView::Paste() {
     triggerPageAction(QWebEnginePage::Paste);
 }
 
-bool CMorvekView::CancelNavigation(const QUrl& url, bool viewerStarted) {
+bool CMorvekView::CancelNavigation(const QUrl& url, links::NavigationOrigin origin) {
     static const pagegen::ProgramTable kNoPrograms;
     static const QStringList kNoExtensions;
-    const QString tempFolder = document != nullptr ? document->context.tempFolder : QString();
-    const links::NavigationOrigin origin =
-        viewerStarted ? links::NavigationOrigin::Viewer
-                      : links::OriginOfPage(AddressText(morvekPage->url()), tempFolder);
     const links::LinkContext context{
         document != nullptr ? document->programTable : kNoPrograms,
         document != nullptr ? document->portal.areas.extensions : kNoExtensions, frame.Viewer()};
@@ -222,6 +220,7 @@ void CMorvekView::OnLoadFinished(bool ok) {
 // Jumps to an anchor of the page shown do not load; they complete when the address changes.
 void CMorvekView::OnUrlChanged(const QUrl& url) {
     if (!loading && url != completedUrl && IsSamePage(url, completedUrl)) {
+        links::LogNavigation(AddressText(url));
         CompleteNavigation(url);
     }
 }

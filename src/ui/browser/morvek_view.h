@@ -1,5 +1,7 @@
 #pragma once
 
+#include "links/navigation_origin.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
@@ -48,7 +50,7 @@ public:
 
 private:
     bool ShowCurrentPage();
-    bool CancelNavigation(const QUrl& url, bool viewerStarted);
+    bool CancelNavigation(const QUrl& url, links::NavigationOrigin origin);
     void OnLoadStarted();
     void OnLoadFinished(bool ok);
     void OnUrlChanged(const QUrl& url);
