@@ -54,10 +54,11 @@ RequestPointer MakeRequest(const QString& program, const QString& parameter,
         CLaunchRequest{program, parameter, workingFolder, reportErrors, flags});
 }
 
-// A program of its own process: an ".exe", or on this host any executable file.
+// A program of its own process: an ".exe", or on this host a file that is a program by its
+// content.
 bool IsProcessProgram(const QString& program) {
     return base::EqualsNoCase(platform::SplitPath(program).extension, u".exe") ||
-           platform::IsExecutableFile(platform::ProgramHostPath(program));
+           platform::IsProgramFile(platform::ProgramHostPath(program));
 }
 
 } // namespace

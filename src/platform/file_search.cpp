@@ -4,7 +4,14 @@
 #include "platform/path_mapping.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvek::platform {
 
@@ -38,9 +45,26 @@ QString ProgramHostPath(const QString& portalPath) {
     return SearchFile(portalPath);
 }
 
-bool IsExecutableFile(const QString& hostPath) {
-    const QFileInfo info(hostPath);
-    return !hostPath.isEmpty() && info.isFile() && info.isExecutable();
+bool IsProgramFile(const QString& hostPath) {
+    if (hostPath.isEmpty()) {
+        return false;
+    }
+    // Without blocking: a pipe of that name never counts.
+    const int fd = ::open(QFile::encodeName(hostPath).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    std::array<char, 4> start{};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const ssize_t length = regular ? ::read(fd, start.data(), start.size()) : 0;
+    ::close(fd);
+    const std::string_view head(start.data(), static_cast<size_t>(std::max<ssize_t>(length, 0)));
+    return head == std::string_view("\x7F"
+                                    "ELF",
+                                    4) ||
+           head.starts_with("#!");
 }
 
 } // namespace morvek::platform

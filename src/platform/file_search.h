@@ -15,7 +15,9 @@ QString SearchFile(const QString& fileName);
 // folder, otherwise the file that SearchFile finds; empty when it names none.
 QString ProgramHostPath(const QString& portalPath);
 
-// Whether a host path names a regular file that may be executed.
-bool IsExecutableFile(const QString& hostPath);
+// Whether a host path names a program: a regular file that is an ELF binary or a script
+// that begins with "#!". The content decides, never the mode bits: on a share without Unix
+// extensions every file looks executable.
+bool IsProgramFile(const QString& hostPath);
 
 } // namespace morvek::platform

@@ -89,7 +89,7 @@ ProcessCreation Failure(int error) {
 bool PosixPrograms::ShellExecute(const ShellRequest& request) {
     const QString folder = HostPath(request.workingFolder);
     const QString program = ProgramHostPath(request.file);
-    if (IsExecutableFile(program)) {
+    if (!request.asDocument && IsProgramFile(program)) {
         return StartProgram(request.verb, program, request.parameter, folder);
     }
     const QString document = HostPath(request.file);

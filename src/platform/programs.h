@@ -15,6 +15,8 @@ struct ShellRequest {
     QString file;          // portal path of a document or program, or an address
     QString parameter;     // the parameter text for a program
     QString workingFolder; // portal path; empty for none
+    // Always opened with its associated program, even when the file is a program.
+    bool asDocument = false;
 
     bool operator==(const ShellRequest&) const = default;
 };
@@ -53,9 +55,9 @@ public:
     virtual bool ShowInFileManager(const QString& path) = 0;
 };
 
-// Documents and addresses go to xdg-open; programs (executable files) are started directly,
-// through pkexec for "runas" where it is installed. Processes are created by fork and exec;
-// their windows are found in the X11 window list.
+// Documents and addresses go to xdg-open; programs (ELF binaries and "#!" scripts) are
+// started directly, through pkexec for "runas" where it is installed. Processes are created by fork
+// and exec; their windows are found in the X11 window list.
 class PosixPrograms final : public Programs {
 public:
     bool ShellExecute(const ShellRequest& request) override;

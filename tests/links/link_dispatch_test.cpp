@@ -55,8 +55,9 @@ TEST_F(LinkDispatchTest, UnknownProgramLinkIsSwallowed) {
 TEST_F(LinkDispatchTest, ListedDocumentOpensThroughTheShellWithoutItsParameters) {
     extensions = {QStringLiteral(".txt"), QStringLiteral(".PDF")};
     EXPECT_TRUE(Dispatch(QStringLiteral(" C:\\docs\\x.pdf #page=3")));
-    EXPECT_EQ(ShellRequests(),
-              (QList<ShellRequest>{{ShellVerb::Open, QStringLiteral("C:\\docs\\x.pdf"), {}, {}}}));
+    EXPECT_EQ(
+        ShellRequests(),
+        (QList<ShellRequest>{{ShellVerb::Open, QStringLiteral("C:\\docs\\x.pdf"), {}, {}, true}}));
     EXPECT_TRUE(ProcessCalls().isEmpty());
 }
 
@@ -136,7 +137,7 @@ TEST_F(LinkDispatchTest, GeneratedPageIsShownUnlessItsExtensionIsListed) {
 
     extensions = {QStringLiteral(".pdf"), QStringLiteral(".HTM")};
     EXPECT_TRUE(Dispatch(page, NavigationOrigin::Viewer));
-    EXPECT_EQ(ShellRequests(), (QList<ShellRequest>{{ShellVerb::Open, page, {}, {}}}));
+    EXPECT_EQ(ShellRequests(), (QList<ShellRequest>{{ShellVerb::Open, page, {}, {}, true}}));
 }
 
 TEST_F(LinkDispatchTest, WebPagesCannotAskForActions) {

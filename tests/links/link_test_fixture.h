@@ -33,11 +33,13 @@ protected:
     ~LinkTest() override { EXPECT_TRUE(links::WaitForWorkers(std::chrono::seconds(5))); }
 
     // Creates a file below the drive, e.g. "docs/x.pdf", and returns its host path.
-    QString Create(const QString& relative, QFile::Permissions permissions = {}) const {
+    QString Create(const QString& relative, QFile::Permissions permissions = {},
+                   const QByteArray& content = {}) const {
         const QString path = drive.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
         if (permissions) {
             file.setPermissions(permissions);
         }

@@ -11,7 +11,8 @@ using test::RecordingPrograms;
 class ProgramLaunchTest : public test::LinkTest {};
 
 TEST_F(ProgramLaunchTest, ProgramsOfTheirOwnAreCreatedAndEverythingElseGoesToTheShell) {
-    Create(QStringLiteral("bin/tool"), QFile::ReadOwner | QFile::ExeOwner);
+    Create(QStringLiteral("bin/tool"), QFile::ReadOwner | QFile::ExeOwner, "#!/bin/sh\n");
+    Create(QStringLiteral("bin/notes.txt"), QFile::ReadOwner | QFile::ExeOwner, "Text\n");
     const struct {
         const char16_t* program;
         const char16_t* flags;
@@ -26,8 +27,9 @@ TEST_F(ProgramLaunchTest, ProgramsOfTheirOwnAreCreatedAndEverythingElseGoesToThe
         {u"C:\\Programme\\x\\y.exe", u" +3", false, ShellVerb::RunAs},
         {u"Bericht.pdf", u"", false, ShellVerb::Open},
         {u"Bericht.pdf", u"1", false, ShellVerb::RunAs},
-        {u"C:\\bin\\tool", u"", true, ShellVerb::Open}, // an executable file of this host
-        {u"tool", u"", true, ShellVerb::Open},          // found on the path
+        {u"C:\\bin\\tool", u"", true, ShellVerb::Open},       // a script of this host
+        {u"tool", u"", true, ShellVerb::Open},                // found on the path
+        {u"C:\\bin\\notes.txt", u"", false, ShellVerb::Open}, // executable, but no program
     };
     qsizetype callsBefore = 0;
     qsizetype requestsBefore = 0;

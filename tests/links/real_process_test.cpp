@@ -1,6 +1,8 @@
 #include "config/variable_store.h"
+#include "links/link_dispatch.h"
 #include "links/program_launch.h"
 #include "links/worker_threads.h"
+#include "pagegen/program_table.h"
 #include "support/fake_host.h"
 #include "support/printers.h"
 
@@ -143,6 +145,75 @@ TEST_F(RealProcessTest, ShellStartsAProgramWithItsParametersInItsFolder) {
     const StartRecord started = ReadRecord();
     EXPECT_EQ(started.arguments, QStringList{QStringLiteral("-z")});
     EXPECT_EQ(started.folder, Canonical(QString()));
+}
+
+class NoWindow final : public ViewerWindow {
+public:
+    void PostCloseRequest() override {}
+};
+
+// Files that a share shows with every mode bit set: what they hold decides, and a listed
+// document is always handed to the desktop, which an "xdg-open" of the test records.
+class ModeBitsTest : public RealProcessTest {
+protected:
+    ModeBitsTest() : savedPath(qgetenv("PATH")) {
+        const QString bin = folder.filePath(QStringLiteral("bin"));
+        QDir().mkpath(bin);
+        Executable(bin + QStringLiteral("/xdg-open"),
+                   "#!/bin/sh\necho \"$1\" >> '" + Opened().toUtf8() + "'\n");
+        qputenv("PATH", bin.toUtf8() + ':' + savedPath);
+    }
+    ~ModeBitsTest() override { qputenv("PATH", savedPath); }
+
+    QString Opened() const { return folder.filePath(QStringLiteral("opened")); }
+    QString Ran() const { return folder.filePath(QStringLiteral("ran")); }
+    // A file with mode 755.
+    QString Executable(const QString& path, const QByteArray& content) const {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup |
+                            QFile::ExeOther);
+        return path;
+    }
+    QString Script(const QString& name) const {
+        return Executable(folder.filePath(name), "#!/bin/sh\ntouch '" + Ran().toUtf8() + "'\n");
+    }
+    QStringList OpenedFiles() const {
+        EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+        if (!QTest::qWaitFor([this] { return QFile::exists(Opened()); }, 5000)) {
+            return {};
+        }
+        QFile file(Opened());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QByteArray savedPath;
+};
+
+TEST_F(ModeBitsTest, ListedDocumentIsOpenedEvenWhenItIsExecutable) {
+    const QString report = Script(QStringLiteral("report.pdf"));
+    pagegen::ProgramTable programs;
+    const QStringList extensions{QStringLiteral(".pdf")};
+    NoWindow window;
+    EXPECT_TRUE(DispatchLinkAction(report, NavigationOrigin::GeneratedPage,
+                                   {programs, extensions, window}));
+    EXPECT_EQ(OpenedFiles(), QStringList{report});
+    EXPECT_FALSE(QFile::exists(Ran()));
+}
+
+TEST_F(ModeBitsTest, ProgramEntryIsAProgramByWhatItHolds) {
+    const QString text = Executable(folder.filePath(QStringLiteral("Bericht.txt")), "Text\n");
+    const QString xml = Executable(folder.filePath(QStringLiteral("Seite.xml")), "<XML/>\n");
+    StartProgramEntry({text, {}, {}, QStringLiteral("0")});
+    LaunchViaShell(xml, {}, {}, 0);
+    EXPECT_EQ(OpenedFiles().size(), 2);
+    EXPECT_FALSE(QFile::exists(Ran()));
+
+    StartProgramEntry({Script(QStringLiteral("werkzeug")), {}, {}, QStringLiteral("0")});
+    EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QFile::exists(Ran()); }, 5000));
 }
 
 } // namespace
