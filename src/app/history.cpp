@@ -26,6 +26,15 @@ int ListIndexOf(const HistoryList& list, const CHistoryData* entry) {
     return -1;
 }
 
+// The file of an address in the temporary folder: an anchor jump names the same file. Other
+// addresses are kept whole.
+QString PageFileOf(const QString& address, const QString& tempFolder) {
+    if (tempFolder.isEmpty() || !base::StartsWithNoCase(address, tempFolder)) {
+        return address;
+    }
+    return address.left(address.indexOf(u'#', tempFolder.size()));
+}
+
 } // namespace
 
 CHistory::CHistory(CMorvekDoc& document) : owner(document) {}
@@ -117,17 +126,23 @@ void CHistory::GoToHistoryEntry() {
     const bool repeated = chosen == lastChosen && now - lastChosenTick <= kDoubleChoiceMs;
     lastChosen = chosen;
     lastChosenTick = now;
-    if (repeated || !chosen) {
+    const int index = IndexOf(chosen);
+    // A list item whose entry is gone names nothing to show.
+    if (repeated || index == -1) {
         return;
     }
+    current = index;
+    RestoreHistoryPosition(*chosen);
+    ShowEntryPage(*chosen);
+}
+
+int CHistory::IndexOf(const CHistoryData* entry) const {
     for (int i = 0; i < Count(); ++i) {
-        if (entries[static_cast<size_t>(i)].get() == chosen) {
-            current = i;
-            RestoreHistoryPosition(*chosen);
-            break;
+        if (entries[static_cast<size_t>(i)].get() == entry) {
+            return i;
         }
     }
-    ShowEntryPage(*chosen);
+    return -1;
 }
 
 void CHistory::RestoreHistoryPosition(const CHistoryData& entry) {
@@ -142,7 +157,12 @@ void CHistory::RestoreHistoryPosition(const CHistoryData& entry) {
 
 void CHistory::ShowEntryPage(const CHistoryData& entry) {
     owner.DeleteContents();
-    owner.currentPageFile = entry.visitedPage;
+    if (entry.ofEarlierStartFile) {
+        owner.showAsIs = true;
+        owner.currentPageFile = PageFileOf(entry.shownAddress, owner.context.tempFolder);
+    } else {
+        owner.currentPageFile = entry.visitedPage;
+    }
     owner.fromHistory = true;
     owner.Frame().InitialUpdateFrame(owner, true);
 }
@@ -153,6 +173,9 @@ void CHistory::Clear() {
     }
     entries.clear();
     current = -1;
+    if (HistoryList* list = owner.Frame().GetHistoryList()) {
+        list->Clear();
+    }
 }
 
 void CHistory::ForgetAreaPositions() {
@@ -160,20 +183,18 @@ void CHistory::ForgetAreaPositions() {
         entry->tabIndex = -1;
         entry->visitTree = nullptr;
         entry->treeItem = config::kNoTreeItem;
+        entry->ofEarlierStartFile = true;
     }
 }
 
-// A generated page lives in the temporary folder; an anchor jump names the same file.
 void CHistory::DestroyEntry(const CHistoryData& entry) {
     const QString& folder = owner.context.tempFolder;
     if (&entry == lastChosen) {
         lastChosen = nullptr;
     }
-    if (folder.isEmpty() || !base::StartsWithNoCase(entry.shownAddress, folder)) {
-        return;
+    if (!folder.isEmpty() && base::StartsWithNoCase(entry.shownAddress, folder)) {
+        QFile::remove(PageFileOf(entry.shownAddress, folder));
     }
-    const qsizetype anchor = entry.shownAddress.indexOf(u'#', folder.size());
-    QFile::remove(entry.shownAddress.left(anchor));
 }
 
 QString CHistory::EntryText(const CHistoryData& entry) {

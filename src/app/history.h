@@ -26,6 +26,9 @@ struct CHistoryData {
     config::CMyTreeCtrl* visitTree = nullptr;
     config::TreeItemHandle treeItem = config::kNoTreeItem;
     QString treeItemText;
+    // Made before another start file was opened: its page file would be converted with
+    // that portal's variables, so its generated page is shown as it is.
+    bool ofEarlierStartFile = false;
 };
 
 // The list of visited pages that the ribbon offers (command 3153); the history fills it and
@@ -68,10 +71,10 @@ public:
     // second is ignored.
     void GoToHistoryEntry();
     void RestoreHistoryPosition(const CHistoryData& entry);
-    // Destroys every entry with its generated file.
+    // Destroys every entry with its generated file and empties the ribbon's list.
     void Clear();
-    // The trees of the previous start file are gone: entries keep their pages but no longer
-    // point into the area bar.
+    // The trees of the previous start file are gone: entries keep their generated pages but
+    // no longer point into the area bar.
     void ForgetAreaPositions();
 
     bool CanGoBack() const { return current > 0; }
@@ -88,6 +91,7 @@ private:
     void NoteAreaPosition(CHistoryData& entry) const;
     void StepTo(int index);
     void ShowEntryPage(const CHistoryData& entry);
+    int IndexOf(const CHistoryData* entry) const;
     void DestroyEntry(const CHistoryData& entry);
 
     CMorvekDoc& owner;

@@ -63,7 +63,6 @@ bool CMorvekDoc::OnOpenDocument(const QString& path) {
     base::AppendLog(base::FillTemplate(u"Startdatei: %s", {fullPath}));
     startFile = fullPath;
     ClearPortal();
-    pageCounter.Reset();
     frame.GetAreaBar().AddCalendarTab(base::LoadString(base::IDS_CALENDAR), CalendarTabVisible());
     config::DefineOfficeVariables(portal.variables);
     const QString folder = platform::WithoutTrailingSeparators(platform::FolderOfPath(fullPath));

@@ -268,6 +268,21 @@ TEST_F(HistoryTest, ChoosingTheSameListEntryTwiceWithinHalfASecondShowsItOnce) {
     EXPECT_EQ(Shown(), u"B.xml") << "another entry is shown at once";
 }
 
+TEST_F(HistoryTest, NewDocumentEmptiesTheListWithTheEntries) {
+    Visit(u"A.xml"_s);
+    Visit(u"B.xml"_s);
+    const QList<ListDouble::Item> before = frame.list.items;
+    ASSERT_TRUE(document.OnNewDocument());
+    EXPECT_TRUE(frame.list.items.isEmpty());
+
+    // An item that a list kept from before names nothing any more.
+    frame.list.items = before;
+    frame.list.selected = 0;
+    const qsizetype shown = frame.requests.size();
+    History().GoToHistoryEntry();
+    EXPECT_EQ(frame.requests.size(), shown);
+}
+
 class PortalHistoryTest : public HistoryTest {
 protected:
     PortalHistoryTest() {
@@ -303,13 +318,16 @@ TEST_F(PortalHistoryTest, GoingBackToAPageOfAnotherAreaBringsItsTabAndItemBack) 
     EXPECT_TRUE(document.currentTreeFile.endsWith(u"Baum1.xml"_s));
 }
 
-TEST_F(PortalHistoryTest, EntriesOfAnEarlierStartFileKeepTheirPagesButNotTheirTrees) {
+TEST_F(PortalHistoryTest, EntriesOfAnEarlierStartFileShowTheirOwnPagesWithoutTheirTrees) {
     ClickItem(1, u"Zwei"_s);
+    const QString zwei = History().Entries()[1]->shownAddress;
     ASSERT_TRUE(document.OnOpenDocument(test::FixturePath("window/Start.xml")));
     Complete();
     frame.areaBar.activeTab = 2;
     History().GoBack();
-    EXPECT_TRUE(Shown().endsWith(u"Zwei.xml"_s));
+    EXPECT_EQ(Shown(), zwei) << "the page generated then, not one converted with other variables";
+    EXPECT_TRUE(document.showAsIs);
+    EXPECT_TRUE(frame.requests.last().fromHistory);
     EXPECT_EQ(History().Entries()[1]->visitTree, nullptr);
     EXPECT_EQ(frame.areaBar.activeTab, 2) << "the tab numbers of the earlier portal mean nothing";
 }

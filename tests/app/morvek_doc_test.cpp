@@ -173,8 +173,6 @@ TEST_F(DocumentTest, SecondStartFileKeepsTheServerUntilANewDocument) {
     EXPECT_EQ(TabLabels(), (QStringList{u"Kalender"_s, u"Einzig"_s}));
     ASSERT_EQ(document.portal.areas.trees.size(), 1u);
     EXPECT_EQ(document.portal.areas.extensions, (QStringList{u".pdf"_s, u".doc"_s, u".xls"_s}));
-    // Page numbering starts again with the start file.
-    EXPECT_TRUE(frame.targets.last().endsWith(u"/Datei0.htm"_s));
 
     ASSERT_TRUE(document.OnNewDocument());
     ASSERT_TRUE(document.OnOpenDocument(u"S:\\portal\\Zweit.xml"_s));
@@ -278,6 +276,16 @@ TEST_F(DocumentTest, NewDocumentEmptiesEverything) {
     EXPECT_EQ(frame.blankPages, 1);
     EXPECT_FALSE(document.busy);
     EXPECT_EQ(context.serverName, u"QX"_s);
+}
+
+TEST_F(DocumentTest, GeneratedFileNamesAreNeverUsedTwiceAcrossStartFiles) {
+    ASSERT_TRUE(document.OnOpenDocument(u"C:\\portal\\Start.xml"_s));
+    ASSERT_TRUE(document.OnOpenDocument(u"C:\\portal\\Start.xml"_s));
+    ASSERT_TRUE(document.OnNewDocument());
+    ASSERT_TRUE(document.OnOpenDocument(u"C:\\portal\\Start.xml"_s));
+    EXPECT_EQ(frame.targets, (QStringList{context.tempFolder + u"Datei0.htm"_s,
+                                          context.tempFolder + u"Datei1.htm"_s,
+                                          context.tempFolder + u"Datei2.htm"_s}));
 }
 
 TEST_F(DocumentTest, MissingStartFileFailsAndChangesNothing) {
