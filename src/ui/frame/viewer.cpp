@@ -3,6 +3,7 @@
 #include "app/morvek_app.h"
 #include "app/morvek_doc.h"
 #include "platform/host.h"
+#include "platform/termination_signals.h"
 #include "platform/thread_message_sink.h"
 #include "ui/browser/url_schemes.h"
 #include "ui/frame/keyboard_system_info.h"
@@ -50,6 +51,9 @@ int RunViewer(int argc, char** argv) {
     {
         CMainFrame frame(app);
         app::CMorvekDoc document(app, frame);
+        // A logout or Ctrl+C ends the viewer as closing its windows does, so that the
+        // temporary folder goes with it.
+        const platform::TerminationSignals endRequests(&QApplication::closeAllWindows);
         if (OpenAndShow(app, frame, document)) {
             exitCode = QApplication::exec();
         }
