@@ -128,7 +128,8 @@ void CMainFrame::ConnectViewCommands() {
             ApplyOpticalZoom(100);
         });
     }
-    connect(ribbonBar->NavFontEdit(), &QLineEdit::returnPressed, this,
+    // Enter, leaving the box and every step of its spin buttons apply the size.
+    connect(ribbonBar->NavFontEdit(), &QLineEdit::editingFinished, this,
             &CMainFrame::ApplyNavFontSize);
 }
 

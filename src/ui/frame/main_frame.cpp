@@ -69,11 +69,9 @@ CMainFrame::CMainFrame(config::CStartContext& context)
     setWindowIcon(ProgramIcon());
     setWindowTitle(base::LoadString(base::IDS_APP_TITLE));
     ApplyLook(appLook);
-    // The saved pane and ribbon layout of the workspace is not restored; the look the user
-    // chose is kept for the next start.
+    // The saved pane and ribbon layout of the workspace is not restored. The section holds
+    // the look too: only a look chosen in this run is stored for the next start.
     HostSettings().RemoveSection(QStringLiteral("Workspace"));
-    HostSettings().SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
-                            appLook);
 
     ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
     setMenuWidget(ribbonBar);

@@ -5,6 +5,7 @@
 #include "ui/looks/look_table.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/ribbon/main_ribbon.h"
+#include "ui/ribbon/ribbon_edit_box.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
 
@@ -208,15 +209,17 @@ TEST(MainFrameTest, ALookChangeRecoloursTheTreesAndAPageColouredAfterTheLook) {
     EXPECT_FALSE(window.frame->Ribbon().Command(215)->isChecked());
 }
 
-// The workspace layout is not restored at a start, but the chosen look stays: also at the
-// start after next, when no look was chosen in between.
-TEST(MainFrameTest, AChosenLookIsKeptForTheFollowingStarts) {
+// The workspace section is cleared at every start: a chosen look is used at the next start,
+// and a run in which no look is chosen leaves no stored value.
+TEST(MainFrameTest, AChosenLookIsUsedAtTheNextStartOnly) {
     test::FakeHost host;
     config::CStartContext context;
     CMainFrame(context).ApplyLook(212);
-    EXPECT_EQ(CMainFrame(context).AppLook(), 212);
-    EXPECT_EQ(CMainFrame(context).AppLook(), 212);
     EXPECT_EQ(host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 212);
+    EXPECT_EQ(CMainFrame(context).AppLook(), 212);
+    EXPECT_FALSE(host.settings.values.contains(u"Workspace/ApplicationLook"_s));
+    EXPECT_EQ(CMainFrame(context).AppLook(), 215);
+    EXPECT_FALSE(host.settings.values.contains(u"Workspace/ApplicationLook"_s));
 }
 
 TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
@@ -237,6 +240,9 @@ TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
     QTest::keyClick(fontSize, Qt::Key_Return);
     EXPECT_EQ(window.host.settings.Value(u"Frame"_s, u"NavFontSize"_s, {}).toString(), u"30"_s);
     EXPECT_EQ(Tree(window, "3010").font().pixelSize(), 30);
+    frame.findChild<RibbonEditBox*>()->StepBy(-1);
+    EXPECT_EQ(window.host.settings.Value(u"Frame"_s, u"NavFontSize"_s, {}).toString(), u"18"_s);
+    EXPECT_EQ(Tree(window, "3010").font().pixelSize(), 18) << "the spin buttons apply the size";
 
     frame.close();
     EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"BreiteOutlookBar"_s, 0), 250);
