@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "config/start_context.h"
+#include "platform/file_search.h"
 
 namespace morvek::app {
 namespace {
@@ -10,18 +11,13 @@ constexpr QStringView kUserMode = u"BENUTZER";
 constexpr QStringView kUser = u"USER=";
 constexpr QStringView kServer = u"SERVER=";
 
-bool IsRecognisedSwitch(QStringView text) {
-    return base::StartsWithNoCase(text, kUserMode) || base::StartsWithNoCase(text, kUser) ||
-           base::StartsWithNoCase(text, kServer);
-}
-
 } // namespace
 
 bool CMyCommandLineInfo::IsSwitch(const QString& argument) {
-    if (argument.startsWith(u'-')) {
-        return true;
+    if (!argument.startsWith(u'-') && !argument.startsWith(u'/')) {
+        return false;
     }
-    return argument.startsWith(u'/') && IsRecognisedSwitch(QStringView(argument).mid(1));
+    return !QStringView(argument).mid(1).contains(u'/') && !platform::PortalPathExists(argument);
 }
 
 void CMyCommandLineInfo::ParseCommandLine(const QStringList& arguments,

@@ -20,9 +20,9 @@ public:
     // One argument; for a switch, text is without its switch character.
     void ParseParam(const QString& text, bool isSwitch, config::CStartContext& context);
 
-    // Whether an argument is a switch. "-" always introduces one; "/" only before one of the
-    // recognised switch names, because on this host a start file's absolute path begins
-    // with "/" too.
+    // Whether an argument is a switch: it begins with "/" or "-", unless it is a path. On this
+    // host an absolute path begins with "/", so an argument that names an existing file or
+    // folder, or holds a further "/", is the start file.
     static bool IsSwitch(const QString& argument);
 
     QString fileName;

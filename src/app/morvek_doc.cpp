@@ -15,20 +15,10 @@
 #include "platform/host.h"
 #include "platform/portal_path.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace morvek::app {
 namespace {
-
-// A start file is opened by its full path, as the platform hands it over: a path relative
-// to the current folder would leave the portal's root variable relative, and
-// "%ZORV_Root%\..." would then name the host's root folder.
-QString FullPath(const QString& path) {
-    const bool absolute =
-        path.startsWith(u'/') || path.startsWith(u'\\') || (path.size() >= 2 && path[1] == u':');
-    return absolute ? path : QDir::currentPath() + u'/' + path;
-}
 
 bool CanOpen(const QString& path) {
     QFile file;
@@ -55,7 +45,9 @@ CMorvekDoc::~CMorvekDoc() {
 }
 
 bool CMorvekDoc::OnOpenDocument(const QString& path) {
-    const QString fullPath = FullPath(path);
+    // Opened by its full path, as the platform hands a document over: a relative or unclean
+    // path would leave "." and ".." in the portal's root variable and in every path below it.
+    const QString fullPath = platform::FullPath(path);
     if (!CanOpen(fullPath)) {
         return false;
     }

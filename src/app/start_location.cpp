@@ -22,10 +22,14 @@ QString DriveTypeName(platform::DriveType type) {
     return {};
 }
 
-// A drive letter as a folder: "X:" names the drive's root, not its current folder.
-QString HostPathOfDrive(const QString& startDrive) {
+// The type of the medium that holds a start drive. A drive letter as a folder: "X:" names
+// the drive's root, not its current folder.
+QString DriveTypeNameOf(const QList<platform::MountEntry>& mounts, const QString& startDrive) {
     const bool bareDrive = startDrive.size() == 2 && startDrive[1] == u':';
-    return platform::HostPath(bareDrive ? startDrive + u'\\' : startDrive);
+    const QString hostPath = platform::HostPath(bareDrive ? startDrive + u'\\' : startDrive);
+    const platform::MountEntry* mount =
+        hostPath.isEmpty() ? nullptr : platform::FindMount(mounts, hostPath);
+    return mount ? DriveTypeName(platform::DriveTypeOf(*mount)) : QString();
 }
 
 } // namespace
@@ -33,12 +37,13 @@ QString HostPathOfDrive(const QString& startDrive) {
 CStartLocation GetStartLocation(const QString& folder) {
     const platform::CPathParts parts = platform::SplitPath(folder);
     const QList<platform::MountEntry> mounts = platform::CurrentHost().mounts->Mounts();
+    const bool unc = folder.startsWith(QStringLiteral("\\\\"));
     CStartLocation location;
     if (!parts.drive.isEmpty()) {
         location.startDrive = parts.drive;
         location.serverName = parts.serverName;
         location.driveMapping = parts.driveMapping;
-    } else if (folder.startsWith(QStringLiteral("\\\\"))) {
+    } else if (unc) {
         location.startDrive = platform::WithoutTrailingSeparators(parts.folder);
         location.serverName = parts.serverName;
     } else {
@@ -56,11 +61,9 @@ CStartLocation GetStartLocation(const QString& folder) {
     if (location.serverName.isEmpty()) {
         location.serverName = location.startDrive;
     }
-    const QString driveHostPath = HostPathOfDrive(location.startDrive);
-    if (!driveHostPath.isEmpty()) {
-        if (const platform::MountEntry* mount = platform::FindMount(mounts, driveHostPath)) {
-            location.driveTypeName = DriveTypeName(platform::DriveTypeOf(*mount));
-        }
+    // A UNC start is a network start, whatever local folder the share is mirrored to.
+    if (!unc) {
+        location.driveTypeName = DriveTypeNameOf(mounts, location.startDrive);
     }
     return location;
 }

@@ -9,4 +9,8 @@ namespace morvek::base {
 // the int range are clamped.
 int ReadDecimal(QStringView text);
 
+// The same without a sign: a sign is the first non-digit, so "-3" gives 0. Values beyond the
+// int range are clamped.
+int ReadUnsignedDecimal(QStringView text);
+
 } // namespace morvek::base

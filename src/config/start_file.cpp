@@ -44,7 +44,8 @@ qsizetype LoadArea(CPortal& portal, const xml::CTagDataArray& records, qsizetype
         if (record.tagId == xml::TAG_NAME) {
             area->areaName = record.value;
         } else if (record.tagId == xml::TAG_ICON && !record.value.isEmpty()) {
-            area->areaIcon = base::ReadDecimal(record.value);
+            // An area's icon number is read without a sign: "-3" is no number, so icon 0.
+            area->areaIcon = base::ReadUnsignedDecimal(record.value);
         } else if (record.tagId == xml::TAG_TREE) {
             area->treeFile = ResolvePath(record.value, {}, portal.variables);
         }

@@ -11,6 +11,10 @@
 namespace morvek::platform {
 namespace {
 
+bool ReadsOnly(QIODevice::OpenMode mode) {
+    return !mode.testFlag(QIODevice::WriteOnly);
+}
+
 int OpenFlags(QIODevice::OpenMode mode) {
     int flags = O_CLOEXEC;
     if (mode.testFlag(QIODevice::ReadOnly) && mode.testFlag(QIODevice::WriteOnly)) {
@@ -18,7 +22,8 @@ int OpenFlags(QIODevice::OpenMode mode) {
     } else if (mode.testFlag(QIODevice::WriteOnly)) {
         flags |= O_WRONLY | O_CREAT;
     } else {
-        flags |= O_RDONLY;
+        // Without O_NONBLOCK the open of a pipe would wait for a writer.
+        flags |= O_RDONLY | O_NONBLOCK;
     }
     if (mode.testFlag(QIODevice::Truncate)) {
         flags |= O_TRUNC;
@@ -27,6 +32,19 @@ int OpenFlags(QIODevice::OpenMode mode) {
         flags |= O_APPEND;
     }
     return flags;
+}
+
+// Why an opened file is not to be used: a folder is no file, and a file that is only read must
+// be a regular one (a pipe or a device might never end).
+int Unusable(int fd, QIODevice::OpenMode mode) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    return ReadsOnly(mode) && !S_ISREG(info.st_mode) ? ENODEV : 0;
 }
 
 } // namespace
@@ -40,10 +58,12 @@ int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& f
     if (fd < 0) {
         return errno;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (const int error = Unusable(fd, mode); error != 0) {
         ::close(fd);
-        return EISDIR;
+        return error;
+    }
+    if (ReadsOnly(mode)) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -6,7 +6,8 @@
 namespace morvek::platform {
 
 // Opens a portal path (mapped to the host) with the given mode. Returns 0 on success, else
-// the errno value of the cause (ENOENT for a path that names no file on this host).
+// the errno value of the cause (ENOENT for a path that names no file on this host, EISDIR for
+// a folder, ENODEV for a file opened only to read that is no regular file).
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file);
 
 // The platform's German text for a file error, e.g. "%1 wurde nicht gefunden.".

@@ -3,6 +3,8 @@
 #include "platform/host.h"
 #include "platform/path_mapping.h"
 
+#include <QDir>
+
 namespace morvek::platform {
 namespace {
 
@@ -101,6 +103,15 @@ QString FolderOfPath(const QString& path) {
 QString FileNameOfPath(const QString& path) {
     const CPathParts parts = SplitNames(path);
     return parts.name + parts.extension;
+}
+
+QString FullPath(const QString& path) {
+    if (HasDriveLetter(path) || path.startsWith(u'\\')) {
+        return path;
+    }
+    QString hostPath = path;
+    hostPath.replace(u'\\', u'/');
+    return QDir::cleanPath(QDir::current().absoluteFilePath(hostPath));
 }
 
 } // namespace morvek::platform

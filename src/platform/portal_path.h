@@ -24,5 +24,10 @@ QString FileNameOfPath(const QString& path);
 QString ServerOfUnc(const QString& unc);
 // The text without the separators at its end ("X:\\" gives "X:").
 QString WithoutTrailingSeparators(QString text);
+// The full path of a file, as the platform opens a document: a path of this host is made
+// absolute against the current folder and cleaned of "." and ".." ("\" counts as "/").
+// A text of the portal's own (a drive letter, or a leading "\" as in a UNC path) stays as it
+// is.
+QString FullPath(const QString& path);
 
 } // namespace morvek::platform

@@ -137,6 +137,20 @@ TEST_F(DocumentTest, StartLocationChoosesSectionsAndAreas) {
     EXPECT_EQ(host.messages.messages, QStringList());
 }
 
+TEST_F(DocumentTest, RelativeStartPathIsMadeAbsoluteAndClean) {
+    const QString previousFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(test::FixturePath("")));
+    const QString folder = QDir::currentPath() + u"/portal"_s;
+    const bool opened = document.OnOpenDocument(u"./portal/../portal/Start.xml"_s);
+    QDir::setCurrent(previousFolder);
+    ASSERT_TRUE(opened);
+    const QString startFile = folder + u"/Start.xml"_s;
+    EXPECT_EQ(document.startFile, startFile);
+    EXPECT_EQ(Variable(u"ZORV_Root"_s), folder);
+    EXPECT_EQ(document.portal.globalFile, QString(folder + u"\\Global.xml"_s));
+    EXPECT_TRUE(base::logText().contains(u"Startdatei: "_s + startFile + u"\r\n"_s));
+}
+
 TEST_F(DocumentTest, StartFileInTheRootOfANetworkDriveGetsNoServer) {
     host.settings.SetValue(u"Drives"_s, u"R"_s, QDir::cleanPath(test::FixturePath("portal")));
     Mount(u"//fileserver/portal"_s, u"cifs"_s);

@@ -10,7 +10,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 // A workstation with a local disk, a USB stick, a CD, a CIFS share of a host with a dotted
-// name and an NFS export, reached through drive letters or their mount points.
+// name, an NFS export and a share mirrored on a RAM disk, reached through drive letters,
+// their mount points or UNC paths.
 class StartLocationTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -23,6 +24,8 @@ protected:
         drive("D", "/media/cdrom");
         drive("S", "/mnt/share");
         drive("R", "/run/ram");
+        host.settings.SetValue(QStringLiteral("Shares"), QStringLiteral("mirror/portal"),
+                               QStringLiteral("/run/ram/portal"));
         host.mounts.mounts = {
             {QStringLiteral("/"), QStringLiteral("/dev/vda1"), QStringLiteral("ext4"), false},
             {QStringLiteral("/media/stick"), QStringLiteral("/dev/sdb1"), QStringLiteral("vfat"),
@@ -52,6 +55,8 @@ TEST_F(StartLocationTest, DerivesDriveServerTypeAndMapping) {
         // A bare drive is not looked up on the network.
         {u"S:", {u"S:"_s, u"S:"_s, {}, {}}},
         {u"\\\\host.domain\\share\\dir", {u"\\\\host.domain\\share"_s, u"HOST"_s, {}, {}}},
+        // A share reached through the "Shares" setting, mirrored on a RAM disk here.
+        {u"\\\\mirror\\portal\\dir", {u"\\\\mirror\\portal"_s, u"MIRROR"_s, {}, {}}},
         {u"/mnt/nfs/portal", {u"/mnt/nfs"_s, u"FILES"_s, {}, u"\\\\files.lan\\export"_s}},
         {u"/media/stick/portal", {u"/media/stick"_s, u"/media/stick"_s, u"REMOVABLE"_s, {}}},
         {u"/home/u/portal", {u"/"_s, u"/"_s, {}, {}}},

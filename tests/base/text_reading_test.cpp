@@ -29,6 +29,20 @@ TEST(ReadDecimal, ReadsLikeThePortalFiles) {
     }
 }
 
+TEST(ReadUnsignedDecimal, StopsAtASign) {
+    const struct {
+        const char16_t* text;
+        int expected;
+    } cases[] = {
+        {u" \t20 ", 20}, {u"-3", 0},  {u"+8", 0},
+        {u"12abc", 12},  {u"abc", 0}, {u"99999999999", 2147483647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadUnsignedDecimal(c.text), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
 TEST(Trim, RemovesTheSixWhiteSpaceCharacters) {
     EXPECT_EQ(Trim(u" \t\r\n\v\fText mit Blank \f\v\n\r\t "), QStringLiteral("Text mit Blank"));
     EXPECT_EQ(TrimLeft(u"  a  "), QStringLiteral("a  "));

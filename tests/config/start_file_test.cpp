@@ -84,6 +84,20 @@ TEST_F(StartFileTest, AreaTakesTheLastOfEachElement) {
     EXPECT_FALSE(first.window);
 }
 
+TEST_F(StartFileTest, AreaIconIsReadWithoutSign) {
+    const struct {
+        const char* value;
+        int expected;
+    } cases[] = {{" 20 ", 20}, {"-3", 0}, {"+4", 0}, {"5x", 5}, {"x", 0}, {"", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        portal.areas.Clear();
+        Load(QByteArray("<BEREICH><ICON>") + c.value + "</ICON></BEREICH>\n");
+        ASSERT_EQ(portal.areas.trees.size(), 1u);
+        EXPECT_EQ(portal.areas.trees[0]->areaIcon, c.expected);
+    }
+}
+
 TEST_F(StartFileTest, ResultIsThatOfTheLastGlobalFile) {
     EXPECT_FALSE(Load("<GLOBAL>%ZORV_Root%\\Global.xml</GLOBAL>\n"
                       "<GLOBAL>%ZORV_Root%\\Fehlt.xml</GLOBAL>\n"

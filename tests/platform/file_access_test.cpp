@@ -5,7 +5,10 @@
 
 #include <QDir>
 #include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvek::platform {
 namespace {
@@ -33,6 +36,22 @@ TEST(FileAccess, ReportsTheCauseOfAFailure) {
     QFile folder;
     EXPECT_EQ(OpenPortalFile(files.Path(QStringLiteral("ordner")), QIODevice::ReadOnly, folder),
               EISDIR);
+}
+
+TEST(FileAccess, ReadsOnlyRegularFiles) {
+    test::FakeHost host;
+    test::TempFiles files;
+    const QString pipe = files.Path(QStringLiteral("Start.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // A writer is there, so that opening the pipe cannot wait even where it is not refused.
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    for (const QString& path : {pipe, QStringLiteral("/dev/null")}) {
+        QFile file;
+        EXPECT_EQ(OpenPortalFile(path, QIODevice::ReadOnly, file), ENODEV) << path.toStdString();
+        EXPECT_FALSE(file.isOpen());
+    }
+    ::close(writer);
 }
 
 TEST(FileAccess, HasGermanTextsForTheCommonCauses) {

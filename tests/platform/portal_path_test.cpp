@@ -2,6 +2,7 @@
 #include "support/fake_host.h"
 #include "support/printers.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace morvek::platform {
@@ -56,6 +57,25 @@ TEST(SplitPath, FindsServerAndDriveMapping) {
     const CPathParts unc = SplitPath(QStringLiteral("\\\\host.domain\\share\\dir"));
     EXPECT_EQ(unc.serverName, QStringLiteral("host"));
     EXPECT_EQ(unc.driveMapping, QString());
+}
+
+TEST(FullPath, MakesHostPathsAbsoluteAndCleanAndLeavesPortalTextsAlone) {
+    const QString here = QDir::currentPath();
+    const struct {
+        QString path, expected;
+    } cases[] = {
+        {QStringLiteral("./p1/../p1/Start.xml"), QDir::cleanPath(here + u"/p1/Start.xml")},
+        {QStringLiteral("p1\\.\\..\\p1\\Start.xml"), QDir::cleanPath(here + u"/p1/Start.xml")},
+        {QStringLiteral("Start.xml"), QDir::cleanPath(here + u"/Start.xml")},
+        {QStringLiteral("/srv/a/./p1/../p1/Start.xml"), QStringLiteral("/srv/a/p1/Start.xml")},
+        {QStringLiteral("C:\\a\\..\\.\\Start.xml"), QStringLiteral("C:\\a\\..\\.\\Start.xml")},
+        {QStringLiteral("c:a\\..\\Start.xml"), QStringLiteral("c:a\\..\\Start.xml")},
+        {QStringLiteral("\\\\host\\share\\..\\Start.xml"),
+         QStringLiteral("\\\\host\\share\\..\\Start.xml")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FullPath(c.path), c.expected) << c.path.toStdString();
+    }
 }
 
 TEST(ServerOfUnc, CutsAtTheFirstDotThenAtTheFirstBackslash) {
