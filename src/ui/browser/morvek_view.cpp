@@ -10,14 +10,19 @@
 #include "ui/browser/browser_profile.h"
 #include "ui/browser/browser_url.h"
 #include "ui/browser/morvek_page.h"
+#include "ui/browser/page_saver.h"
 #include "ui/browser/resource_scheme_handler.h"
+#include "ui/browser/view_context_menu.h"
 #include "ui/browser/view_frame.h"
 #include "ui/browser/view_printer.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QAction>
+#include <QChildEvent>
+#include <QContextMenuEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <algorithm>
@@ -54,7 +59,7 @@ CMorvekView::CMorvekView(ViewFrame& viewFrame, QWidget* parent)
               return CancelNavigation(url, origin);
           },
           this)),
-      printer(new ViewPrinter(*this)) {
+      printer(new ViewPrinter(*this)), saver(new PageSaver(*this)) {
     setPage(morvekPage);
     connect(morvekPage, &QWebEnginePage::loadStarted, this, &CMorvekView::OnLoadStarted);
     connect(morvekPage, &QWebEnginePage::loadFinished, this, &CMorvekView::OnLoadFinished);
@@ -164,16 +169,44 @@ void CMorvekView::PrintSetup() {
 }
 
 void CMorvekView::SaveAs() {
-    const QString webArchive = u"Webarchiv, einzelne Datei (*.mht)"_s;
-    QString filter;
-    const QString path = QFileDialog::getSaveFileName(
-        this, u"Speichern unter"_s, QFileInfo(LocalPathOfUrl(url())).fileName(),
-        u"Webseite, nur HTML (*.htm *.html);;"_s + webArchive, &filter);
-    if (path.isEmpty()) {
-        return;
+    saver->SaveAs();
+}
+
+// The mouse's back and forward buttons step through the viewer's own history, never the
+// engine's.
+bool CMorvekView::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (press || event->type() == QEvent::MouseButtonRelease) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (press) {
+                StepThroughHistory(button == Qt::ForwardButton);
+            }
+            return true;
+        }
     }
-    morvekPage->save(path, filter == webArchive ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
-                                                : QWebEngineDownloadRequest::SingleHtmlSaveFormat);
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+// The engine puts the widget that gets the mouse into the view when a page first shows.
+void CMorvekView::childEvent(QChildEvent* event) {
+    if (event->added() && event->child()->isWidgetType()) {
+        event->child()->installEventFilter(this);
+    }
+    QWebEngineView::childEvent(event);
+}
+
+void CMorvekView::StepThroughHistory(bool forward) {
+    const QList<QAction*> commands = frame.HistoryCommands();
+    const qsizetype index = forward ? 1 : 0;
+    if (index < commands.size() && commands[index]->isEnabled()) {
+        commands[index]->trigger();
+    }
+}
+
+void CMorvekView::contextMenuEvent(QContextMenuEvent* event) {
+    CreateViewContextMenu(*this, lastContextMenuRequest(), frame.HistoryCommands())
+        ->popup(event->globalPos());
 }
 
 void CMorvekView::Copy() {

@@ -14,6 +14,7 @@ namespace morvek::ui {
 
 class BrowserProfile;
 class MorvekPage;
+class PageSaver;
 class ViewFrame;
 class ViewPrinter;
 
@@ -44,12 +45,19 @@ public:
     void PrintPreview();
     void PrintSetup();
     void SaveAs();
+    PageSaver& Saver() const { return *saver; }
     void Copy();
     void Cut();
     void Paste();
 
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+
 private:
     bool ShowCurrentPage();
+    void StepThroughHistory(bool forward);
     bool CancelNavigation(const QUrl& url, links::NavigationOrigin origin);
     void OnLoadStarted();
     void OnLoadFinished(bool ok);
@@ -64,6 +72,7 @@ private:
     BrowserProfile* profile;
     MorvekPage* morvekPage;
     ViewPrinter* printer;
+    PageSaver* saver;
     bool loading = false;
     QUrl completedUrl;          // of the last completed navigation
     QString htmlAfterBlankPage; // written once "about:blank" has loaded

@@ -2,7 +2,10 @@
 
 #include "app/page_visit.h"
 
+#include <QList>
 #include <QString>
+
+class QAction;
 
 namespace morvek::links {
 class ViewerWindow;
@@ -32,6 +35,9 @@ public:
     // Records a call of the page with the run's statistics recorder.
     virtual void RecordCall(const QString& pageFile) = 0;
     virtual links::ViewerWindow& Viewer() = 0;
+    // The commands "Eine Seite zurück" and "Eine Seite vor" of the page history, with their
+    // enabling, for the view's context menu.
+    virtual QList<QAction*> HistoryCommands() = 0;
 };
 
 } // namespace morvek::ui

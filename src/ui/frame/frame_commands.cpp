@@ -150,14 +150,30 @@ void CMainFrame::ConnectHistoryCommands() {
             }
         };
     };
+    // The keys of every browser: Alt+Left and Alt+Right, and the keyboard's own back keys.
     if (QAction* back = ribbonBar->Command(ID_HISTORY_BACK)) {
         connect(back, &QAction::triggered, this, step(&app::CHistory::GoBack));
+        back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+        addAction(back);
     }
     if (QAction* forward = ribbonBar->Command(ID_HISTORY_FORWARD)) {
         connect(forward, &QAction::triggered, this, step(&app::CHistory::GoForward));
+        forward->setShortcuts(
+            {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+        addAction(forward);
     }
     connect(ribbonBar->HistoryCombo(), &QComboBox::activated, this,
             step(&app::CHistory::GoToHistoryEntry));
+}
+
+QList<QAction*> CMainFrame::HistoryCommands() {
+    QList<QAction*> commands;
+    for (const int id : {ID_HISTORY_BACK, ID_HISTORY_FORWARD}) {
+        if (QAction* action = ribbonBar->Command(id)) {
+            commands.append(action);
+        }
+    }
+    return commands;
 }
 
 void CMainFrame::ConnectToolCommands() {

@@ -8,6 +8,7 @@
 #include "config/navigation.h"
 #include "config/start_context.h"
 #include "platform/host.h"
+#include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/controls/calendar_bar.h"
 #include "ui/dialogs/dlg_debug.h"
@@ -17,6 +18,7 @@
 #include "ui/navigation/navigation_tree.h"
 #include "ui/ribbon/main_ribbon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -25,6 +27,7 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace morvek::ui {
 namespace {
@@ -78,10 +81,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
     historyList = std::make_unique<HistoryListBox>(*ribbonBar->HistoryCombo());
     CreateStatusBar();
 
-    viewStack = new QStackedWidget(this);
-    htmlView = new CMorvekView(*this, viewStack);
-    viewStack->addWidget(htmlView);
-    setCentralWidget(viewStack);
+    CreateViews();
 
     CreateAreaBar(StoredInt(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"), 250));
     ConnectCommands();
@@ -96,6 +96,29 @@ CMainFrame::~CMainFrame() = default;
 void CMainFrame::SetDocument(app::CMorvekDoc* doc) {
     document = doc;
     htmlView->SetDocument(doc);
+}
+
+// The views take turns in the client area; the find bar of the HTML view sits below them.
+void CMainFrame::CreateViews() {
+    auto* client = new QWidget(this);
+    viewStack = new QStackedWidget(client);
+    htmlView = new CMorvekView(*this, viewStack);
+    viewStack->addWidget(htmlView);
+    findBar = new FindBar(*htmlView, client);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(viewStack);
+    layout->addWidget(findBar);
+    setCentralWidget(client);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, [this] {
+        if (activeView == 0) {
+            findBar->Open();
+        }
+    });
+    addAction(find);
 }
 
 void CMainFrame::CreateStatusBar() {

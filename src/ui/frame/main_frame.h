@@ -29,6 +29,7 @@ namespace morvek::ui {
 
 class CMainRibbon;
 class CMorvekView;
+class FindBar;
 class HistoryListBox;
 
 // The program's only top-level window: the ribbon, the area bar on the left, the view in the
@@ -62,6 +63,7 @@ public:
     int AppLook() const { return appLook; }
     CMainRibbon& Ribbon() const { return *ribbonBar; }
     CMorvekView& HtmlView() const { return *htmlView; }
+    FindBar& FindOnPage() const { return *findBar; }
     COutlookBar& OutlookBar() const { return *areaBar; }
     QString StatusText() const;
     QString TitlePaneText() const;
@@ -94,6 +96,7 @@ public:
     void AddVisit(const PageVisit& visit) override;
     void RecordCall(const QString& pageFile) override;
     links::ViewerWindow& Viewer() override;
+    QList<QAction*> HistoryCommands() override;
 
     // ViewerWindow
     void PostCloseRequest() override;
@@ -109,6 +112,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void CreateViews();
     void CreateStatusBar();
     bool CreateAreaBar(int width);
     void ConnectCommands();
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<HistoryListBox> historyList;
     QStackedWidget* viewStack = nullptr;
     CMorvekView* htmlView = nullptr;
+    FindBar* findBar = nullptr;
     std::array<QWidget*, 2> views{};
     int activeView = 0;
     QDockWidget* areaDock = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/browser/morvek_view.h"
 #include "ui/browser/view_frame.h"
 
+#include <QAction>
 #include <QList>
 #include <QStringList>
 
@@ -39,6 +40,7 @@ public:
     void AddVisit(const PageVisit& visit) override { visits.append(visit); }
     void RecordCall(const QString& pageFile) override { calls.append(pageFile); }
     links::ViewerWindow& Viewer() override { return *this; }
+    QList<QAction*> HistoryCommands() override { return {&back, &forward}; }
     void PostCloseRequest() override { ++closeRequests; }
 
     void Clear() {
@@ -52,6 +54,8 @@ public:
     }
 
     CMorvekView* view = nullptr;
+    QAction back{QStringLiteral("Eine Seite zurück")};
+    QAction forward{QStringLiteral("Eine Seite vor")};
     config::MemoryAreaBar areaBar;
     QStringList captions;
     QStringList statusTexts;
