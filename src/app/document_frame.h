@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointF>
+
 namespace morvek::config {
 class AreaBar;
 class StatisticsFileTarget;
@@ -33,6 +35,8 @@ public:
     virtual const pagegen::StyleColourProvider& GetStyleColour() const = 0;
     // The ribbon's list of visited pages; frames without a ribbon have none.
     virtual HistoryList* GetHistoryList() { return nullptr; }
+    // How far the page shown last is scrolled; frames without a view show none.
+    virtual QPointF ShownScrollPosition() const { return {}; }
 };
 
 } // namespace morvek::app

@@ -44,6 +44,7 @@ CHistory::~CHistory() {
 }
 
 void CHistory::AddVisit(std::unique_ptr<CHistoryData> entry) {
+    NoteScrollPosition();
     CHistoryData& added = *entry;
     entries.push_back(std::move(entry));
     if (Count() > kMaxEntries) {
@@ -104,6 +105,7 @@ void CHistory::GoForward() {
 // The list follows only when it still holds an item of the entry; a newer visit of the
 // same text may have taken it over.
 void CHistory::StepTo(int index) {
+    NoteScrollPosition();
     current = index;
     const CHistoryData& entry = *entries[static_cast<size_t>(index)];
     if (HistoryList* list = owner.Frame().GetHistoryList()) {
@@ -131,9 +133,21 @@ void CHistory::GoToHistoryEntry() {
     if (repeated || index == -1) {
         return;
     }
+    NoteScrollPosition();
     current = index;
     RestoreHistoryPosition(*chosen);
     ShowEntryPage(*chosen);
+}
+
+void CHistory::NoteScrollPosition() {
+    if (current != -1) {
+        entries[static_cast<size_t>(current)]->scrollPosition =
+            owner.Frame().ShownScrollPosition();
+    }
+}
+
+const CHistoryData* CHistory::CurrentEntry() const {
+    return current == -1 ? nullptr : entries[static_cast<size_t>(current)].get();
 }
 
 int CHistory::IndexOf(const CHistoryData* entry) const {

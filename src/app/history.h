@@ -2,6 +2,7 @@
 
 #include "config/tree_window.h"
 
+#include <QPointF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ struct CHistoryData {
     // Made before another start file was opened: its page file would be converted with
     // that portal's variables, so its generated page is shown as it is.
     bool ofEarlierStartFile = false;
+    // How far the page was scrolled when it was left, so that going back returns there.
+    QPointF scrollPosition;
 };
 
 // The list of visited pages that the ribbon offers (command 3153); the history fills it and
@@ -77,6 +80,8 @@ public:
     // no longer point into the area bar.
     void ForgetAreaPositions();
 
+    // The entry whose page is shown; nullptr when the history is empty.
+    const CHistoryData* CurrentEntry() const;
     bool CanGoBack() const { return current > 0; }
     bool CanGoForward() const { return current != -1 && current + 1 < Count(); }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -89,6 +94,8 @@ public:
 
 private:
     void NoteAreaPosition(CHistoryData& entry) const;
+    // The entry shown until now is left: it keeps how far its page was scrolled.
+    void NoteScrollPosition();
     void StepTo(int index);
     void ShowEntryPage(const CHistoryData& entry);
     int IndexOf(const CHistoryData* entry) const;

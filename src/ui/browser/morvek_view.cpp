@@ -65,6 +65,12 @@ CMorvekView::CMorvekView(ViewFrame& viewFrame, QWidget* parent)
     connect(morvekPage, &QWebEnginePage::loadFinished, this, &CMorvekView::OnLoadFinished);
     connect(morvekPage, &QWebEnginePage::urlChanged, this, &CMorvekView::OnUrlChanged);
     connect(morvekPage, &QWebEnginePage::linkHovered, this, &CMorvekView::OnLinkHovered);
+    // While a page loads, its position belongs to the page coming, not to the one shown.
+    connect(morvekPage, &QWebEnginePage::scrollPositionChanged, this, [this](QPointF position) {
+        if (!loading) {
+            shownScroll = position;
+        }
+    });
 }
 
 // The page goes before its profile.
@@ -273,7 +279,8 @@ void CMorvekView::CompleteNavigation(const QUrl& url) {
         return;
     }
     std::optional<PageVisit> visit;
-    if (!document->fromHistory && !base::StartsWithNoCase(address, u"res:")) {
+    const bool fromHistory = document->fromHistory;
+    if (!fromHistory && !base::StartsWithNoCase(address, u"res:")) {
         visit = PageVisit{address, document->currentPageFile, {}};
         frame.RecordCall(document->currentPageFile);
     }
@@ -285,6 +292,20 @@ void CMorvekView::CompleteNavigation(const QUrl& url) {
     if (visit) {
         visit->title = title;
         frame.AddVisit(*visit);
+    }
+    shownScroll = morvekPage->scrollPosition();
+    if (fromHistory) {
+        RestoreScrollPosition();
+    }
+}
+
+// Back where the page was when it was left.
+void CMorvekView::RestoreScrollPosition() {
+    const app::CHistoryData* entry = document->history.CurrentEntry();
+    if (entry != nullptr && !entry->scrollPosition.isNull()) {
+        morvekPage->runJavaScript(u"window.scrollTo(%1, %2)"_s.arg(entry->scrollPosition.x())
+                                      .arg(entry->scrollPosition.y()),
+                                  QWebEngineScript::ApplicationWorld);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "links/navigation_origin.h"
 
+#include <QPointF>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineView>
@@ -46,6 +47,8 @@ public:
     void PrintSetup();
     void SaveAs();
     PageSaver& Saver() const { return *saver; }
+    // How far the page shown last was scrolled, also while the next one loads.
+    QPointF ShownScrollPosition() const { return shownScroll; }
     void Copy();
     void Cut();
     void Paste();
@@ -58,6 +61,7 @@ protected:
 private:
     bool ShowCurrentPage();
     void StepThroughHistory(bool forward);
+    void RestoreScrollPosition();
     bool CancelNavigation(const QUrl& url, links::NavigationOrigin origin);
     void OnLoadStarted();
     void OnLoadFinished(bool ok);
@@ -76,6 +80,7 @@ private:
     bool loading = false;
     QUrl completedUrl;          // of the last completed navigation
     QString htmlAfterBlankPage; // written once "about:blank" has loaded
+    QPointF shownScroll;
 };
 
 } // namespace morvek::ui

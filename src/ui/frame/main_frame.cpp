@@ -283,6 +283,10 @@ const pagegen::StyleColourProvider& CMainFrame::GetStyleColour() const {
     return lookColour;
 }
 
+QPointF CMainFrame::ShownScrollPosition() const {
+    return htmlView->ShownScrollPosition();
+}
+
 app::HistoryList* CMainFrame::GetHistoryList() {
     return historyList.get();
 }

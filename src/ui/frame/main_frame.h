@@ -86,6 +86,7 @@ public:
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
     const pagegen::StyleColourProvider& GetStyleColour() const override;
     app::HistoryList* GetHistoryList() override;
+    QPointF ShownScrollPosition() const override;
 
     // ViewFrame
     bool SelectViewForTarget(const QString& target) override;

@@ -1,11 +1,13 @@
 #include "base/log.h"
 #include "support/printers.h"
+#include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/looks/colour_ref.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/ribbon_edit_box.h"
+#include "ui/support/local_web_server.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
 
@@ -127,6 +129,8 @@ TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
 
 TEST(MainFrameTest, PageLinksAreShownAndWebAddressesLeftToTheBrowser) {
     WindowFixture window;
+    test::LocalWebServer web;
+    web.ServePage(u"/start.html"_s, "<html><head><title>Im Netz</title></head></html>");
     ASSERT_TRUE(window.Start());
     ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
     ClickLink(window, u"Zwei"_s);
@@ -134,11 +138,69 @@ TEST(MainFrameTest, PageLinksAreShownAndWebAddressesLeftToTheBrowser) {
     EXPECT_EQ(window.RunScript(u"document.body.innerText.trim()"_s).toString(),
               u"Grüße aus der zweiten Seite."_s);
 
-    window.RunScript(u"location.href = 'http://portal.invalid/start.html'"_s);
-    EXPECT_TRUE(test::WaitUntil(
-        [&] { return window.frame->HtmlView().url().host() == u"portal.invalid"_s; }));
-    EXPECT_TRUE(LogContains(u"Navigation: http://portal.invalid/start.html"_s));
+    const QString address = web.Url(u"/start.html"_s).toString();
+    window.RunScript(u"location.href = '%1'"_s.arg(address));
+    EXPECT_TRUE(window.WaitForTitle(u"Im Netz"_s));
+    EXPECT_EQ(web.requestedPaths, QStringList{u"/start.html"_s});
+    EXPECT_TRUE(LogContains(u"Navigation: "_s + address));
     EXPECT_TRUE(window.host.programs.ShellRequests().isEmpty());
+}
+
+TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    FindBar& bar = window.frame->FindOnPage();
+    EXPECT_FALSE(bar.isVisible());
+    window.frame->activateWindow();
+    QTest::keyClick(window.frame.get(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(bar.isVisible());
+    EXPECT_TRUE(bar.Edit()->hasFocus());
+    QTest::keyClicks(bar.Edit(), u"Seite"_s);
+    EXPECT_TRUE(test::WaitUntil([&] { return bar.ResultText() == u"1 von 2"_s; }))
+        << bar.ResultText().toStdString();
+    QTest::keyClick(bar.Edit(), Qt::Key_Return);
+    EXPECT_TRUE(test::WaitUntil([&] { return bar.ResultText() == u"2 von 2"_s; }));
+    QTest::keyClick(bar.Edit(), Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_TRUE(test::WaitUntil([&] { return bar.ResultText() == u"1 von 2"_s; }));
+    QTest::keyClicks(bar.Edit(), u"xyz"_s);
+    EXPECT_TRUE(test::WaitUntil([&] { return bar.ResultText() == u"Nicht gefunden"_s; }));
+    QTest::keyClick(bar.Edit(), Qt::Key_Escape);
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScrolled) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    window.RunScript(u"window.scrollTo(0, 1200)"_s);
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return window.frame->HtmlView().ShownScrollPosition().y() >= 1199; }));
+    window.RunScript(u"location.href = document.links[3].href"_s);
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
+
+    window.frame->activateWindow();
+    QTest::keyClick(window.frame.get(), Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    EXPECT_TRUE(
+        test::WaitUntil([&] { return window.RunScript(u"window.scrollY"_s).toInt() >= 1199; }))
+        << window.RunScript(u"window.scrollY"_s).toInt();
+    QTest::keyClick(window.frame.get(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
+}
+
+TEST(MainFrameTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
+    WindowFixture window;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    window.frame->activateWindow();
+    window.frame->HtmlView().setFocus();
+    QTest::keyClick(window.frame->HtmlView().focusProxy(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return window.RunScript(u"window.getSelection().toString()"_s)
+            .toString()
+            .contains(u"Das Ende der Seite."_s);
+    }));
 }
 
 TEST(MainFrameTest, AppOkClosesTheWindow) {
