@@ -1,9 +1,9 @@
 #include "support/fixtures.h"
 #include "support/printers.h"
+#include "support/tool_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,18 +21,15 @@ struct ToolRun {
 class ConvertTool : public testing::Test {
 protected:
     ToolRun Run(const QStringList& arguments) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MORVEK_CONVERT), arguments);
-        EXPECT_TRUE(process.waitForFinished(20000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        morvek::test::ToolOptions options;
+        options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        options.environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                                   home.filePath(QStringLiteral("config")));
+        options.environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        options.timeoutMs = 20000;
+        const morvek::test::ToolRun run =
+            morvek::test::RunTool(QStringLiteral(MORVEK_CONVERT), arguments, options);
+        return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
     }
 
     void SetCheckFarbe() const {

@@ -1,26 +1,18 @@
 #include "statistics_files.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
+#include "support/tool_run.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace morvek::statistics {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using morvek::test::ToolRun;
 
-ToolRun RunTool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral(MORVEK_STATS_TOOL), arguments);
-    tool.waitForFinished();
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            tool.readAllStandardOutput(), tool.readAllStandardError()};
+ToolRun RunTool(const QStringList& arguments, const morvek::test::ToolOptions& options = {}) {
+    return morvek::test::RunTool(QStringLiteral(MORVEK_STATS_TOOL), arguments, options);
 }
 
 const QByteArray kCsv("\"Datum\",\"User\",\"Seite\",\"Zeit in Millisekunden\"\r\n"
