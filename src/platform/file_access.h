@@ -9,7 +9,8 @@ namespace morvek::platform {
 // the errno value of the cause (ENOENT for a path that names no file on this host).
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file);
 
-// The platform's German text for a file error, e.g. "%1 wurde nicht gefunden.".
+// The platform's German text for a file error, e.g. "%1 wurde nicht gefunden."; a cause
+// without a text of its own is named by the system's description of the error.
 QString FileErrorText(int errorCode, const QString& fileName);
 
 // Shows FileErrorText through the installed message sink.

@@ -51,5 +51,26 @@ TEST(FileAccess, HasGermanTextsForTheCommonCauses) {
     EXPECT_EQ(host.messages.messages, QStringList{QStringLiteral("b.xml wurde nicht gefunden.")});
 }
 
+// Each cause a tool meets is named in German words; none is "unbekannt".
+TEST(FileAccess, NamesEveryCauseThatOccurs) {
+    const QString fallback = QStringLiteral("Beim Zugriff auf a.xml ist ein Fehler aufgetreten:");
+    for (const int error :
+         {ENXIO, ENODEV, EILSEQ, EFBIG, EINVAL, ETIMEDOUT, EHOSTDOWN, ESTALE, EOVERFLOW, ENOMEM,
+          EINTR, ENOLCK, EBADF, EPIPE, ENOMEDIUM, ECONNREFUSED, EREMOTEIO, EOPNOTSUPP}) {
+        const QString text = FileErrorText(error, QStringLiteral("a.xml"));
+        EXPECT_TRUE(text.contains(QStringLiteral("a.xml"))) << error;
+        EXPECT_TRUE(text.endsWith(u'.')) << error;
+        EXPECT_FALSE(text.startsWith(fallback)) << error << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("unbekannt"))) << error;
+    }
+}
+
+TEST(FileAccess, AnyOtherCauseIsNamedByTheSystemsOwnText) {
+    EXPECT_EQ(FileErrorText(ECHILD, QStringLiteral("a.xml")),
+              QStringLiteral("Beim Zugriff auf a.xml ist ein Fehler aufgetreten: ") +
+                  qt_error_string(ECHILD) + u'.');
+    EXPECT_FALSE(qt_error_string(ECHILD).isEmpty());
+}
+
 } // namespace
 } // namespace morvek::platform

@@ -71,11 +71,11 @@ TEST_F(CsvFileExport, ReportsItsErrors) {
     const QString path = files.Path(QStringLiteral("out.csv"));
     EXPECT_FALSE(
         ExportCsvFile(path, StatisticsColumnHeadings(), {kRows[0], {QStringLiteral("€")}}));
-    EXPECT_EQ(
-        host.messages.messages,
-        (QStringList{QStringLiteral("Keine Speicherdatei angegeben"),
-                     missingFolder + u" wurde nicht gefunden.",
-                     u"Beim Zugriff auf " + path + u" ist ein unbekannter Fehler aufgetreten."}));
+    EXPECT_EQ(host.messages.messages,
+              (QStringList{QStringLiteral("Keine Speicherdatei angegeben"),
+                           missingFolder + u" wurde nicht gefunden.",
+                           path + u" kann ein Zeichen nicht aufnehmen, das sein Zeichensatz "
+                                  u"nicht enthält."}));
     EXPECT_EQ(test::FileBytes(path), kCsv.left(kCsv.indexOf("\"26.06")));
 }
 
