@@ -31,6 +31,25 @@ int OpenFlags(QIODevice::OpenMode mode) {
     return flags;
 }
 
+// 0 for a regular file that may block from now on, else the cause.
+int KeepOnlyRegularFile(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return EISDIR;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return ENODEV;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
 constexpr const char16_t* kNotFound = u"%1 wurde nicht gefunden.";
 constexpr const char16_t* kDenied = u"Zugriff auf %1 wurde verweigert.";
 constexpr const char16_t* kInvalidPath = u"%1 enthält einen ungültigen Pfad.";
@@ -89,19 +108,32 @@ constexpr std::pair<int, const char16_t*> kCauseTexts[] = {
 
 } // namespace
 
+int OpenRegularFile(const QString& hostPath, int flags) {
+    const int fd =
+        ::open(QFile::encodeName(hostPath).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return -1;
+    }
+    if (const int error = KeepOnlyRegularFile(fd)) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file) {
     const QString hostPath = HostPath(portalPath);
     if (hostPath.isEmpty()) {
         return ENOENT;
     }
-    const int fd = ::open(QFile::encodeName(hostPath).constData(), OpenFlags(mode), 0666);
+    // What is written may be a device, as a file failing every write or an export to standard
+    // output; what is read must be a regular file.
+    const int fd = mode.testFlag(QIODevice::WriteOnly)
+                       ? ::open(QFile::encodeName(hostPath).constData(), OpenFlags(mode), 0666)
+                       : OpenRegularFile(hostPath, OpenFlags(mode));
     if (fd < 0) {
         return errno;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return EISDIR;
     }
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

@@ -1,3 +1,4 @@
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
 #include "support/tool_run.h"
@@ -10,6 +11,8 @@
 
 namespace morvek::pagegen::test {
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 struct ToolRun {
     int exitCode = -1;
@@ -108,6 +111,9 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
     const QString programmes = morvek::test::FixturePath("pagegen/open_programme.xml");
     const QString unknownTag = morvek::test::FixturePath("pagegen/unknown_tag.xml");
     const QString missing = morvek::test::FixturePath("pagegen/missing.xml");
+    const morvek::test::Fifo fifo;
+    const QString notAFile = u" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                             u"Socket."_s;
     const struct {
         QString page;
         QString message;
@@ -118,6 +124,8 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
         {unknownTag,
          u"Tag nicht erlaubt in Datei: " + unknownTag + u"\nin Zeile: (3)  <B>fett</B>\n<B>"},
         {missing, missing + u" wurde nicht gefunden."},
+        {fifo.Path(), fifo.Path() + notAFile},
+        {u"/dev/zero"_s, u"/dev/zero"_s + notAFile},
     };
     for (const auto& [page, message] : cases) {
         const ToolRun run = Run({QStringLiteral("--temp"), Out("out"), page});

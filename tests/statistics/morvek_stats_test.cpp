@@ -1,4 +1,5 @@
 #include "statistics_files.h"
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
 #include "support/tool_run.h"
@@ -86,6 +87,25 @@ TEST_F(MorvekStats, AFileItCannotOpenIsAnError) {
     EXPECT_TRUE(run.err.endsWith(" ist ein Verzeichnis und keine Datei.\n"))
         << run.err.toStdString();
 }
+
+// A device or a pipe is no statistics file: reading one would never end or never begin.
+class MorvekStatsSpecialFiles : public MorvekStats, public testing::WithParamInterface<bool> {};
+
+TEST_P(MorvekStatsSpecialFiles, AreFilesItCannotOpen) {
+    const morvek::test::Fifo fifo;
+    const QString path = GetParam() ? fifo.Path() : QStringLiteral("/dev/zero");
+    const ToolRun run = RunTool({path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              path + u" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                     u"Socket.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsSpecialFiles, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& fifo) {
+                             return std::string(fifo.param ? "Fifo" : "Device");
+                         });
 
 TEST_F(MorvekStats, ACsvFileItCannotWriteIsAnError) {
     const ToolRun run = RunTool({WriteStatistics(), files.Path(QStringLiteral("missing/x.csv"))});
