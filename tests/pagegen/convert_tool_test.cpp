@@ -136,6 +136,19 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
     EXPECT_TRUE(QDir(Out("out")).isEmpty());
 }
 
+// Each value refers twice to the one before: unbounded, V26 alone would need 8 GiB.
+TEST_F(ConvertTool, DoublingVariablesAreCutAndTheConversionEnds) {
+    QStringList arguments{u"--temp"_s, Out("out"), u"--var"_s, u"V0="_s + QString(64, u'x')};
+    for (int i = 1; i <= 26; ++i) {
+        arguments += {u"--var"_s, u"V%1=%V%2%%V%2%"_s.arg(i).arg(i - 1)};
+    }
+    arguments.append(morvek::test::FixturePath("pagegen/linked.xml"));
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, Out("out/Datei0.htm") + u'\n');
+    EXPECT_EQ(run.err, u"");
+}
+
 TEST_F(ConvertTool, WrongCommandLinesAreUsageErrors) {
     for (const QStringList& arguments :
          {QStringList{}, QStringList{QStringLiteral("a.xml"), QStringLiteral("b.xml")},
