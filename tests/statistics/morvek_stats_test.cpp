@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsSpecialFiles, testing::Bool(),
                              return std::string(fifo.param ? "Fifo" : "Device");
                          });
 
+// "€", "„", "“" and "–" are Windows-1252 text; the CSV keeps their bytes, wherever it goes.
+class MorvekStatsWindowsText : public MorvekStats, public testing::WithParamInterface<bool> {};
+
+TEST_P(MorvekStatsWindowsText, IsWrittenWithItsWindowsBytes) {
+    const QString statistics =
+        files.Write(QStringLiteral("stat.bin"),
+                    test::kHeader + test::Record(41452.5, "\x84M\x93", "\x80 \x96 S:\\b.xml", 7));
+    const QByteArray expected(
+        "\"Datum\",\"User\",\"Seite\",\"Zeit in Millisekunden\"\r\n"
+        "\"27.06.2013 12:00:00\",\"\x84M\x93\",\"\x80 \x96 S:\\b.xml\",\"7\"\r\n");
+    const bool toFile = GetParam();
+    const QString csv = files.Path(QStringLiteral("calls.csv"));
+    const ToolRun run = RunTool(toFile ? QStringList{statistics, csv} : QStringList{statistics});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(toFile ? test::FileBytes(csv) : run.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsWindowsText, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& toFile) {
+                             return std::string(toFile.param ? "CsvFile" : "StandardOutput");
+                         });
+
 TEST_F(MorvekStats, ACsvFileItCannotWriteIsAnError) {
     const ToolRun run = RunTool({WriteStatistics(), files.Path(QStringLiteral("missing/x.csv"))});
     EXPECT_EQ(run.exitCode, 1);
