@@ -4,6 +4,7 @@
 #include "support/printers.h"
 #include "support/tool_run.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -129,6 +130,18 @@ INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsWindowsText, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& toFile) {
                              return std::string(toFile.param ? "CsvFile" : "StandardOutput");
                          });
+
+TEST_F(MorvekStats, AFullStandardOutputIsAnError) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no full device";
+    }
+    morvek::test::ToolOptions options;
+    options.standardOutputFile = QStringLiteral("/dev/full");
+    const ToolRun run = RunTool({WriteStatistics()}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("Der Datenträger für Standardausgabe ist voll.\n"));
+}
 
 TEST_F(MorvekStats, ACsvFileItCannotWriteIsAnError) {
     const ToolRun run = RunTool({WriteStatistics(), files.Path(QStringLiteral("missing/x.csv"))});
