@@ -5,6 +5,7 @@
 #include "config/memory_tree.h"
 #include "config/statistics_target.h"
 #include "pagegen/style_colour.h"
+#include "platform/host.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -30,12 +31,32 @@ public:
     QString statisticsFile;
 };
 
+// Prints each message as the tool's host does and notes that one was shown: a report of a
+// portal whose files the viewer would complain about is no clean report.
+class NotingMessageSink final : public morvek::platform::MessageSink {
+public:
+    void ShowMessage(const QString& text) override {
+        shown = true;
+        out.ShowMessage(text);
+    }
+
+    bool shown = false;
+
+private:
+    morvek::platform::StderrMessageSink out;
+};
+
 } // namespace
 
 // morvek-inspect [/USER=name] [/SERVER=name] [/BENUTZER] START: opens the start file as the
-// viewer does and prints what a user of this workstation sees of the portal.
+// viewer does and prints what a user of this workstation sees of the portal. Any message
+// shown on the way makes the exit code 1.
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    NotingMessageSink messages;
+    morvek::platform::Host host;
+    host.messages = &messages;
+    const morvek::platform::ScopedHost installed(host);
     morvek::app::CMorvekApp app;
     app.InitInstance(application.arguments().mid(1));
     if (app.commandLine.fileName.isEmpty()) {
@@ -51,7 +72,7 @@ int main(int argc, char** argv) {
         if (document.OnOpenDocument(app.commandLine.fileName)) {
             QTextStream out(stdout);
             morvek::app::WritePortalReport(document, frame.statisticsFile, out);
-            status = 0;
+            status = messages.shown ? 1 : 0;
         }
     }
     app.ExitInstance();

@@ -8,6 +8,22 @@ namespace {
 
 constexpr const char* kWindows1252 = "windows-1252";
 
+// Windows-1252 holds its characters above U+00FF at the bytes 0x80 to 0x9F.
+std::optional<char> Windows1252ByteAbove0xFF(QChar c) {
+    static const QString charactersFrom0x80 = [] {
+        QByteArray bytes;
+        for (int byte = 0x80; byte < 0xA0; ++byte) {
+            bytes += static_cast<char>(byte);
+        }
+        return DecodeWindows1252(bytes).value_or(QString());
+    }();
+    const qsizetype index = charactersFrom0x80.indexOf(c);
+    if (c.unicode() <= 0xFF || index < 0) {
+        return std::nullopt;
+    }
+    return static_cast<char>(0x80 + index);
+}
+
 } // namespace
 
 QString DecodeLatin1(QByteArrayView bytes) {
@@ -19,6 +35,20 @@ QByteArray EncodeLatin1(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         bytes[i] = c <= 0xFF ? static_cast<char>(c) : '?';
+    }
+    return bytes;
+}
+
+std::optional<QByteArray> EncodeLatin1OrWindows1252(QStringView text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() <= 0xFF) {
+            bytes[i] = static_cast<char>(text[i].unicode());
+        } else if (const std::optional<char> byte = Windows1252ByteAbove0xFF(text[i])) {
+            bytes[i] = *byte;
+        } else {
+            return std::nullopt;
+        }
     }
     return bytes;
 }

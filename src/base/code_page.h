@@ -17,4 +17,9 @@ QByteArray EncodeLatin1(QStringView text);
 std::optional<QString> DecodeWindows1252(QByteArrayView bytes);
 std::optional<QByteArray> EncodeWindows1252(QStringView text);
 
+// ISO 8859-1 where it has the character, else the character's Windows-1252 byte (€ as 0x80),
+// so that a text ISO 8859-1 can hold keeps exactly its bytes. Empty when a character is in
+// neither code page.
+std::optional<QByteArray> EncodeLatin1OrWindows1252(QStringView text);
+
 } // namespace morvek::base

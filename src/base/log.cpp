@@ -1,7 +1,13 @@
 #include "base/log.h"
 
+#include <QLoggingCategory>
+
 namespace morvek::base {
 namespace {
+
+// Off by default; "morvek.log.info=true" traces a run on standard error, also in user mode,
+// where the log itself stays empty.
+Q_LOGGING_CATEGORY(logLines, "morvek.log", QtWarningMsg)
 
 struct LogState {
     QString text;
@@ -14,9 +20,19 @@ LogState& State() {
     return state;
 }
 
+void TraceLines(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
+        qCInfo(logLines).noquote() << line;
+    }
+}
+
 } // namespace
 
 void AppendLog(const QString& text) {
+    TraceLines(text);
     LogState& state = State();
     if (state.userMode) {
         return;

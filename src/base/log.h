@@ -16,7 +16,9 @@ public:
 };
 
 // Appends text followed by "\r\n"; an empty text adds nothing but still notifies the
-// listener. In user mode nothing is logged.
+// listener. In user mode nothing is logged. Each line also goes, without its "\r\n", to the
+// logging category "morvek.log" at info level (off unless a logging rule enables it), in user
+// mode too.
 void AppendLog(const QString& text);
 const QString& logText();
 void ClearLog();

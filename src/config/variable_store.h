@@ -15,7 +15,8 @@ public:
     // The value of a local, then a system variable, then of the process environment (found
     // there only when not empty).
     std::optional<QString> GetVariable(const QString& name) const;
-    // Replaces every %Name% reference, searching again from the start after each one.
+    // Replaces every %Name% reference, searching again from the start after each one. A text
+    // that would grow by more than 1 MiB characters is cut there, with a log line.
     void ExpandVariables(QString& text) const;
     void EnumerateVariables(bool isSystem, QStringList& names, QStringList& values) const;
     // Empties both maps and the applied sections; the process environment keeps its entries.
@@ -24,6 +25,10 @@ public:
     QMap<QString, QString> localVariables;
     QMap<QString, QString> systemVariables;
     QStringList appliedSections;
+
+private:
+    // Expands as ExpandVariables does; returns the name whose value was cut to keep the bound.
+    std::optional<QString> ExpandWithinBound(QString& text) const;
 };
 
 } // namespace morvek::config

@@ -5,14 +5,12 @@
 #include "config/rights_table.h"
 #include "config/variable_store.h"
 #include "pagegen/page_file.h"
-#include "platform/file_access.h"
 #include "platform/path_mapping.h"
 #include "platform/portal_path.h"
 #include "xml/tag_id.h"
 #include "xml/tag_reader.h"
 
 #include <QFileInfo>
-#include <cerrno>
 
 namespace morvek::pagegen {
 namespace {
@@ -26,17 +24,6 @@ QString PageIdentity(const QString& pagePath) {
     const QFileInfo info(hostPath);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
-
-// Only regular files are read as pages: a device or a pipe (HTML(/dev/zero)) might never end.
-// Everything else, a missing file included, is left to the reader and its messages.
-bool IsReadablePage(const QString& pagePath) {
-    const QFileInfo info(platform::HostPath(pagePath));
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        platform::ReportFileError(ENODEV, pagePath);
-        return false;
-    }
-    return true;
 }
 
 // Marks a page as being converted for as long as the object lives.
@@ -58,9 +45,6 @@ bool ReadPage(CPageConverter& converter, const QString& pagePath) {
     converter.document.variables.SetVariable(
         QStringLiteral("ZORV_Page"), platform::WithoutTrailingSeparators(converter.pageFolder),
         false);
-    if (!IsReadablePage(pagePath)) {
-        return false;
-    }
     xml::CTagReadState state;
     return xml::ReadTagFile(pagePath, state, xml::PageFileTags, converter.tags, true);
 }

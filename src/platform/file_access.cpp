@@ -3,17 +3,15 @@
 #include "platform/host.h"
 #include "platform/path_mapping.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace morvek::platform {
 namespace {
-
-bool ReadsOnly(QIODevice::OpenMode mode) {
-    return !mode.testFlag(QIODevice::WriteOnly);
-}
 
 int OpenFlags(QIODevice::OpenMode mode) {
     int flags = O_CLOEXEC;
@@ -22,8 +20,7 @@ int OpenFlags(QIODevice::OpenMode mode) {
     } else if (mode.testFlag(QIODevice::WriteOnly)) {
         flags |= O_WRONLY | O_CREAT;
     } else {
-        // Without O_NONBLOCK the open of a pipe would wait for a writer.
-        flags |= O_RDONLY | O_NONBLOCK;
+        flags |= O_RDONLY;
     }
     if (mode.testFlag(QIODevice::Truncate)) {
         flags |= O_TRUNC;
@@ -34,9 +31,8 @@ int OpenFlags(QIODevice::OpenMode mode) {
     return flags;
 }
 
-// Why an opened file is not to be used: a folder is no file, and a file that is only read must
-// be a regular one (a pipe or a device might never end).
-int Unusable(int fd, QIODevice::OpenMode mode) {
+// 0 for a regular file that may block from now on, else the cause.
+int KeepOnlyRegularFile(int fd) {
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return errno;
@@ -44,26 +40,100 @@ int Unusable(int fd, QIODevice::OpenMode mode) {
     if (S_ISDIR(info.st_mode)) {
         return EISDIR;
     }
-    return ReadsOnly(mode) && !S_ISREG(info.st_mode) ? ENODEV : 0;
+    if (!S_ISREG(info.st_mode)) {
+        return ENODEV;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        return errno;
+    }
+    return 0;
 }
 
+constexpr const char16_t* kNotFound = u"%1 wurde nicht gefunden.";
+constexpr const char16_t* kDenied = u"Zugriff auf %1 wurde verweigert.";
+constexpr const char16_t* kInvalidPath = u"%1 enthält einen ungültigen Pfad.";
+constexpr const char16_t* kTooManyOpen =
+    u"%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.";
+constexpr const char16_t* kSharing = u"Bei %1 ist eine Freigabeverletzung aufgetreten.";
+constexpr const char16_t* kFull = u"Der Datenträger für %1 ist voll.";
+constexpr const char16_t* kHardware =
+    u"Beim Zugriff auf %1 ist ein Hardware-E/A-Fehler aufgetreten.";
+constexpr const char16_t* kTooLarge = u"%1 überschreitet die größte zulässige Dateigröße.";
+constexpr const char16_t* kUnsupported =
+    u"Der Datenträger von %1 unterstützt diesen Zugriff nicht.";
+constexpr const char16_t* kServerGone = u"Der Server, auf dem %1 liegt, ist nicht erreichbar.";
+
+// The causes that file operations of this system meet, each with its German text.
+constexpr std::pair<int, const char16_t*> kCauseTexts[] = {
+    {ENOENT, kNotFound},
+    {EACCES, kDenied},
+    {EPERM, kDenied},
+    {ENOTDIR, kInvalidPath},
+    {ENAMETOOLONG, kInvalidPath},
+    {ELOOP, kInvalidPath},
+    {EISDIR, u"%1 ist ein Verzeichnis und keine Datei."},
+    {ENODEV, u"%1 ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."},
+    {ENXIO, u"%1 ist ein Gerät, eine Pipe oder ein Socket ohne Gegenstelle."},
+    {EMFILE, kTooManyOpen},
+    {ENFILE, kTooManyOpen},
+    {EBUSY, kSharing},
+    {ETXTBSY, kSharing},
+    {EAGAIN, kSharing},
+    {ENOSPC, kFull},
+    {EDQUOT, kFull},
+    {EROFS, u"%1 liegt auf einem schreibgeschützten Datenträger."},
+    {EIO, kHardware},
+    {EREMOTEIO, kHardware},
+    {EILSEQ, u"%1 kann ein Zeichen nicht aufnehmen, das sein Zeichensatz nicht enthält."},
+    {EFBIG, kTooLarge},
+    {EOVERFLOW, kTooLarge},
+    {EINVAL, kUnsupported},
+    {EOPNOTSUPP, kUnsupported},
+    {ETIMEDOUT, u"Beim Zugriff auf %1 ist eine Zeitüberschreitung aufgetreten."},
+    {EHOSTDOWN, kServerGone},
+    {EHOSTUNREACH, kServerGone},
+    {ENETDOWN, kServerGone},
+    {ENETUNREACH, kServerGone},
+    {ECONNREFUSED, kServerGone},
+    {ECONNRESET, kServerGone},
+    {ESTALE, u"Die Netzwerkverbindung zu %1 ist nicht mehr gültig."},
+    {ENOMEDIUM, u"Im Laufwerk von %1 liegt kein Datenträger."},
+    {ENOMEM, u"Für den Zugriff auf %1 reicht der Arbeitsspeicher nicht aus."},
+    {EINTR, u"Der Zugriff auf %1 wurde unterbrochen."},
+    {ENOLCK, u"%1 kann nicht gesperrt werden."},
+    {EBADF, u"%1 ist für diesen Zugriff nicht geöffnet."},
+    {EPIPE, u"Der Empfänger von %1 hat die Verbindung beendet."},
+};
+
 } // namespace
+
+int OpenRegularFile(const QString& hostPath, int flags) {
+    const int fd =
+        ::open(QFile::encodeName(hostPath).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return -1;
+    }
+    if (const int error = KeepOnlyRegularFile(fd)) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
 
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file) {
     const QString hostPath = HostPath(portalPath);
     if (hostPath.isEmpty()) {
         return ENOENT;
     }
-    const int fd = ::open(QFile::encodeName(hostPath).constData(), OpenFlags(mode), 0666);
+    // What is written may be a device, as a file failing every write or an export to standard
+    // output; what is read must be a regular file.
+    const int fd = mode.testFlag(QIODevice::WriteOnly)
+                       ? ::open(QFile::encodeName(hostPath).constData(), OpenFlags(mode), 0666)
+                       : OpenRegularFile(hostPath, OpenFlags(mode));
     if (fd < 0) {
         return errno;
-    }
-    if (const int error = Unusable(fd, mode); error != 0) {
-        ::close(fd);
-        return error;
-    }
-    if (ReadsOnly(mode)) {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     }
     if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -73,39 +143,13 @@ int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& f
 }
 
 QString FileErrorText(int errorCode, const QString& fileName) {
-    switch (errorCode) {
-    case ENOENT:
-        return QStringLiteral("%1 wurde nicht gefunden.").arg(fileName);
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Zugriff auf %1 wurde verweigert.").arg(fileName);
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return QStringLiteral("%1 enthält einen ungültigen Pfad.").arg(fileName);
-    case EISDIR:
-        return QStringLiteral("%1 ist ein Verzeichnis und keine Datei.").arg(fileName);
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet "
-                              "sind.")
-            .arg(fileName);
-    case EBUSY:
-    case ETXTBSY:
-    case EAGAIN:
-        return QStringLiteral("Bei %1 ist eine Freigabeverletzung aufgetreten.").arg(fileName);
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Der Datenträger für %1 ist voll.").arg(fileName);
-    case EROFS:
-        return QStringLiteral("%1 liegt auf einem schreibgeschützten Datenträger.").arg(fileName);
-    case EIO:
-        return QStringLiteral("Beim Zugriff auf %1 ist ein Hardware-E/A-Fehler aufgetreten.")
-            .arg(fileName);
-    default:
-        return QStringLiteral("Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.")
-            .arg(fileName);
+    const auto* cause = std::find_if(std::begin(kCauseTexts), std::end(kCauseTexts),
+                                     [&](const auto& entry) { return entry.first == errorCode; });
+    if (cause != std::end(kCauseTexts)) {
+        return QString::fromUtf16(cause->second).arg(fileName);
     }
+    return QStringLiteral("Beim Zugriff auf %1 ist ein Fehler aufgetreten: %2.")
+        .arg(fileName, qt_error_string(errorCode));
 }
 
 void ReportFileError(int errorCode, const QString& fileName) {

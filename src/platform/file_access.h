@@ -5,12 +5,20 @@
 
 namespace morvek::platform {
 
-// Opens a portal path (mapped to the host) with the given mode. Returns 0 on success, else
-// the errno value of the cause (ENOENT for a path that names no file on this host, EISDIR for
-// a folder, ENODEV for a file opened only to read that is no regular file).
+// Opens a host path with the open(2) flags and keeps it only when it is a regular file: the
+// open itself never waits for the other end of a pipe or for a device, and the check is made
+// on the opened file, never on the path before. Returns the descriptor (close-on-exec, blocking
+// again), or -1 with the cause in errno: EISDIR for a folder, ENODEV for anything else that is
+// no regular file, ENXIO for a pipe without reader opened for writing.
+int OpenRegularFile(const QString& hostPath, int flags);
+
+// Opens a portal path (mapped to the host) with the given mode; for reading only a regular
+// file (see OpenRegularFile). Returns 0 on success, else the errno value of the cause (ENOENT
+// for a path that names no file on this host).
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file);
 
-// The platform's German text for a file error, e.g. "%1 wurde nicht gefunden.".
+// The platform's German text for a file error, e.g. "%1 wurde nicht gefunden."; a cause
+// without a text of its own is named by the system's description of the error.
 QString FileErrorText(int errorCode, const QString& fileName);
 
 // Shows FileErrorText through the installed message sink.

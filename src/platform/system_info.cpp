@@ -27,9 +27,13 @@ QString PosixSystemInfo::TempPath() const {
     return QDir::toNativeSeparators(QDir::tempPath()) + QDir::separator();
 }
 
-quint32 PosixSystemInfo::TickCount() const {
+quint32 MonotonicTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<quint32>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+quint32 PosixSystemInfo::TickCount() const {
+    return MonotonicTickCount();
 }
 
 bool PosixSystemInfo::ShiftKeyDown() const {

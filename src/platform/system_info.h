@@ -4,6 +4,9 @@
 
 namespace morvek::platform {
 
+// Milliseconds of the monotonic clock, wrapping like a 32-bit tick counter.
+quint32 MonotonicTickCount();
+
 class SystemInfo {
 public:
     virtual ~SystemInfo() = default;

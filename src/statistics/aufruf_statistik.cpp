@@ -3,6 +3,7 @@
 #include "base/string_table.h"
 #include "platform/file_access.h"
 #include "platform/host.h"
+#include "platform/path_mapping.h"
 #include "statistics/ole_date.h"
 #include "statistics/shared_file.h"
 #include "statistics/statistics_reader.h"
@@ -11,13 +12,19 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <system_error>
+#include <utility>
 
 namespace morvek::statistics {
 namespace {
 
 constexpr int kMaxPendingRecords = 21;
+
+// A record normally goes out within milliseconds; a file on a network mount that stopped
+// answering must not keep the program from ending.
+constexpr std::chrono::seconds kEndWait(2);
 
 void ShowMessage(const QString& text) {
     platform::CurrentHost().messages->ShowMessage(text);
@@ -30,9 +37,15 @@ double CurrentOleDate() {
 
 } // namespace
 
-CAufrufStatistik::CAufrufStatistik(const config::CStartContext* context) : startContext(context) {}
+CAufrufStatistik::CAufrufStatistik(const config::CStartContext* context, TickClock clock)
+    : startContext(context), ticks(std::move(clock)) {}
 
-CAufrufStatistik::~CAufrufStatistik() = default;
+CAufrufStatistik::~CAufrufStatistik() {
+    const auto deadline = std::chrono::steady_clock::now() + kEndWait;
+    for (const auto& record : pendingRecords) {
+        record->WaitUntil(deadline);
+    }
+}
 
 void CAufrufStatistik::SetStatisticsFile(const QString& path) {
     filePath = path;
@@ -42,10 +55,11 @@ void CAufrufStatistik::RecordCall(const QString& page) {
     if (filePath.isEmpty() || CountPendingRecords() >= kMaxPendingRecords) {
         return;
     }
-    auto record = std::make_unique<CAufrufStatistikDaten>(
-        filePath, startContext ? startContext->userName : QString(), CurrentOleDate(), page);
+    auto record = std::make_shared<CAufrufStatistikDaten>(
+        platform::HostPath(filePath), startContext ? startContext->userName : QString(),
+        CurrentOleDate(), page, ticks);
     try {
-        record->StartWriter();
+        StartWriter(record);
     } catch (const std::system_error&) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "config/start_context.h"
 #include "config/statistics_target.h"
+#include "platform/system_info.h"
 #include "statistics/aufruf_statistik_daten.h"
 #include "statistics/statistics_row.h"
 
@@ -28,14 +29,16 @@ struct ReadResult {
 // file, each on a worker thread of its own, and reads such a file into a table.
 class CAufrufStatistik final : public config::StatisticsFileTarget {
 public:
-    // Owned records whose writer was started and that were not deleted yet; destroying the
-    // array waits for their writers.
-    using CThreadArray = std::vector<std::unique_ptr<CAufrufStatistikDaten>>;
+    // The records whose writer was started and that were not deleted yet, each shared with
+    // its writer.
+    using CThreadArray = std::vector<std::shared_ptr<CAufrufStatistikDaten>>;
 
     // The context (not owned; null for a recorder that only reads) gives each record its
-    // user name.
-    explicit CAufrufStatistik(const config::CStartContext* context = nullptr);
-    // Waits for the records still being written, so that none is lost.
+    // user name; the clock measures each record's time taken.
+    explicit CAufrufStatistik(const config::CStartContext* context = nullptr,
+                              TickClock clock = platform::MonotonicTickCount);
+    // Waits a few seconds at most for the records still being written. A writer still waiting
+    // for its file then is left to finish or be ended with the process; it owns its record.
     ~CAufrufStatistik() override;
     CAufrufStatistik(const CAufrufStatistik&) = delete;
     CAufrufStatistik& operator=(const CAufrufStatistik&) = delete;
@@ -60,6 +63,7 @@ private:
     void AddRows(const std::vector<StatisticsRow>& rows);
 
     const config::CStartContext* startContext;
+    const TickClock ticks;
     QString filePath;
     StatisticsTable* table = nullptr;
     std::array<int, ColumnCount> sortDirections{-1, 1, 1, 1};

@@ -1,10 +1,9 @@
 #include "statistics/aufruf_statistik_daten.h"
 
-#include "platform/host.h"
-#include "platform/path_mapping.h"
 #include "statistics/record_format.h"
 #include "statistics/shared_file.h"
 
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -15,14 +14,13 @@ namespace {
 // first attempt to open it until the record goes out, after the header and the move to the end.
 void AppendRecord(const CAufrufStatistikDaten& record) {
     QByteArray bytes = EncodeCallRecord(record.time, record.user, record.page);
-    const platform::SystemInfo& system = *platform::CurrentHost().system;
-    const quint32 start = system.TickCount();
-    const FileDescriptor file = OpenForAppend(platform::HostPath(record.filePath));
+    const quint32 start = record.ticks();
+    const FileDescriptor file = OpenForAppend(record.filePath);
     const off_t end = file.IsValid() ? ::lseek(file.Get(), 0, SEEK_END) : -1;
     if (end < 0) {
         return;
     }
-    StampTimeTaken(bytes, static_cast<quint16>(system.TickCount() - start));
+    StampTimeTaken(bytes, static_cast<quint16>(record.ticks() - start));
     // A torn record would hide every later record from the readers, so a short write (a full
     // disk) is taken back; the record is then dropped like one that found no file.
     if (::write(file.Get(), bytes.constData(), bytes.size()) != bytes.size()) {
@@ -32,24 +30,30 @@ void AppendRecord(const CAufrufStatistikDaten& record) {
 
 } // namespace
 
-CAufrufStatistikDaten::CAufrufStatistikDaten(QString path, QString userName, double callTime,
-                                             QString calledPage)
-    : filePath(std::move(path)), user(std::move(userName)), time(callTime),
-      page(std::move(calledPage)) {}
+CAufrufStatistikDaten::CAufrufStatistikDaten(QString hostPath, QString userName, double callTime,
+                                             QString calledPage, TickClock clock)
+    : filePath(std::move(hostPath)), user(std::move(userName)), time(callTime),
+      page(std::move(calledPage)), ticks(std::move(clock)) {}
 
-CAufrufStatistikDaten::~CAufrufStatistikDaten() {
-    if (writer.joinable()) {
-        writer.join();
-    }
+bool CAufrufStatistikDaten::IsFinished() const {
+    return finishedState.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void CAufrufStatistikDaten::StartWriter() {
-    writer = std::thread(WriteCallRecord, std::ref(*this));
+bool CAufrufStatistikDaten::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+    return finishedState.wait_until(deadline) == std::future_status::ready;
+}
+
+void CAufrufStatistikDaten::Finish() {
+    finished.set_value();
+}
+
+void StartWriter(std::shared_ptr<CAufrufStatistikDaten> record) {
+    std::thread([owned = std::move(record)] { WriteCallRecord(*owned); }).detach();
 }
 
 int WriteCallRecord(CAufrufStatistikDaten& record) {
     AppendRecord(record);
-    record.finished.store(1, std::memory_order_release);
+    record.Finish();
     return 0;
 }
 

@@ -6,7 +6,6 @@
 #include "platform/host.h"
 
 #include <QFile>
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -24,18 +23,16 @@ QString CsvLine(const QStringList& fields) {
     return line + u"\r\n";
 }
 
-bool IsLatin1(QStringView text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-}
-
 // Returns 0 or the error code; errno names the cause of a failed write on an unbuffered file.
+// The statistics texts are Windows-1252, so its characters above U+00FF (€, „, “, –) are
+// written as its bytes.
 int WriteLine(QIODevice& out, const QString& line) {
-    if (!IsLatin1(line)) {
+    const std::optional<QByteArray> bytes = base::EncodeLatin1OrWindows1252(line);
+    if (!bytes) {
         return EILSEQ;
     }
-    const QByteArray bytes = base::EncodeLatin1(line);
     errno = 0;
-    if (out.write(bytes) != bytes.size()) {
+    if (out.write(*bytes) != bytes->size()) {
         return errno != 0 ? errno : EIO;
     }
     return 0;

@@ -9,7 +9,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -28,10 +30,12 @@ void ShowMessage(const QString& text) {
     platform::CurrentHost().messages->ShowMessage(text);
 }
 
+// Written through the descriptor itself: the C library's buffer would take the lines and lose
+// a write error at exit.
 bool WriteToStandardOutput(const QList<QStringList>& rows) {
     QFile out;
     int error = EIO;
-    if (out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         error = statistics::WriteCsv(out, statistics::StatisticsColumnHeadings(), rows);
     }
     if (error != 0) {

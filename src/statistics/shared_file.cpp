@@ -1,5 +1,6 @@
 #include "statistics/shared_file.h"
 
+#include "platform/file_access.h"
 #include "statistics/record_format.h"
 
 #include <QFile>
@@ -117,13 +118,14 @@ int WaitForLock(int fd, short type) {
     return LocksUnsupported(error) ? 0 : error;
 }
 
-// "Exists" means another writer created the file in the meantime: open that one.
+// "Exists" means another writer created the file in the meantime: open that one. A pipe or a
+// device is no statistics file, and opening one must not wait for its other end.
 FileDescriptor OpenForAppend(const QString& hostPath) {
     if (hostPath.isEmpty()) {
         return {};
     }
     for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
-        FileDescriptor fd(::open(Encoded(hostPath).constData(), O_WRONLY | O_CLOEXEC));
+        FileDescriptor fd(platform::OpenRegularFile(hostPath, O_WRONLY));
         if (fd.IsValid()) {
             return WaitForLock(fd.Get(), F_WRLCK) == 0 ? std::move(fd) : FileDescriptor();
         }

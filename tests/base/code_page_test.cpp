@@ -25,5 +25,28 @@ TEST(CodePage, Windows1252HasTheEuroAndQuotes) {
     EXPECT_EQ(*text, QStringLiteral("€„Müller“"));
 }
 
+struct MixedCase {
+    const char* name;
+    const char16_t* text;
+    std::optional<QByteArray> bytes; // none: a character is in neither code page
+};
+
+class Latin1OrWindows1252 : public testing::TestWithParam<MixedCase> {};
+
+TEST_P(Latin1OrWindows1252, KeepsLatin1BytesAndTakesWindowsBytesAboveIt) {
+    EXPECT_EQ(EncodeLatin1OrWindows1252(QString::fromUtf16(GetParam().text)), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePage, Latin1OrWindows1252,
+    testing::Values(MixedCase{"Latin1", u"J\u00e4ger\u0080\u00ff", QByteArray("J\xE4ger\x80\xFF")},
+                    MixedCase{"Windows1252", u"\u20ac\u201e\u201c\u2013\u0160\u2122",
+                              QByteArray("\x80\x84\x93\x96\x8A\x99")},
+                    MixedCase{"Empty", u"", QByteArray()},
+                    MixedCase{"Arrow", u"a\u2192b", std::nullopt},
+                    MixedCase{"ReplacementCharacter", u"\ufffd", std::nullopt},
+                    MixedCase{"LatinExtended", u"\u0100", std::nullopt}),
+    [](const testing::TestParamInfo<MixedCase>& param) { return std::string(param.param.name); });
+
 } // namespace
 } // namespace morvek::base

@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "support/printers.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 
 namespace morvek::base {
@@ -56,6 +57,57 @@ TEST_F(LogTest, ClearEmptiesTheLogAndTellsTheWindow) {
     EXPECT_EQ(logText(), QStringLiteral("neu\r\n"));
     EXPECT_EQ(listener.clears, 1);
 }
+
+// Collects what reaches the logging category "morvek.log" while the rule enables it.
+class CategoryCapture final {
+public:
+    CategoryCapture() {
+        QLoggingCategory::setFilterRules(QStringLiteral("morvek.log.info=true"));
+        previous = qInstallMessageHandler(&CategoryCapture::Collect);
+    }
+    ~CategoryCapture() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        Lines().clear();
+    }
+    CategoryCapture(const CategoryCapture&) = delete;
+    CategoryCapture& operator=(const CategoryCapture&) = delete;
+
+    static QStringList& Lines() {
+        static QStringList lines;
+        return lines;
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtInfoMsg && QByteArrayView(context.category) == "morvek.log") {
+            Lines().append(text);
+        }
+    }
+
+    QtMessageHandler previous = nullptr;
+};
+
+class LogCategoryTest : public LogTest, public testing::WithParamInterface<bool> {};
+
+// The category traces every line in both modes; only the log itself stays empty for a user.
+TEST_P(LogCategoryTest, ReceivesEveryLineWithoutItsLineBreak) {
+    const bool userMode = GetParam();
+    const CategoryCapture capture;
+    SetLogUserMode(userMode);
+    AppendLog(QStringLiteral("TempVerz:  /tmp/x/\r\n"));
+    AppendLog(QString());
+    AppendLog(QStringLiteral("Programm=a\r\nParameter=b"));
+    EXPECT_EQ(CategoryCapture::Lines(),
+              (QStringList{QStringLiteral("TempVerz:  /tmp/x/"), QString(),
+                           QStringLiteral("Programm=a"), QStringLiteral("Parameter=b")}));
+    EXPECT_EQ(logText().isEmpty(), userMode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, LogCategoryTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& mode) {
+                             return std::string(mode.param ? "UserMode" : "AdminMode");
+                         });
 
 } // namespace
 } // namespace morvek::base

@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "config/variable_store.h"
 #include "support/fake_host.h"
 
@@ -115,6 +116,76 @@ TEST_F(VariableStoreTest, UnknownReferencesDoNotCountAgainstTheBound) {
     store.SetVariable(QStringLiteral("Known"), QStringLiteral("k"), false);
     EXPECT_EQ(Expanded(text + QStringLiteral("%Known%")), QStringLiteral("k"));
 }
+
+constexpr qsizetype kMiB = 1024 * 1024;
+
+// Each value refers twice to the one before: unbounded, V30 would hold 64 Gi characters.
+class DoublingVariables : public VariableStoreTest {
+protected:
+    void SetUp() override {
+        base::ClearLog();
+        store.SetVariable(QStringLiteral("V0"), QString(64, u'x'), false);
+        for (int i = 1; i <= 30; ++i) {
+            store.SetVariable(QStringLiteral("V%1").arg(i), QStringLiteral("%V%1%%V%1%").arg(i - 1),
+                              i % 2 == 0);
+        }
+    }
+    void TearDown() override { base::ClearLog(); }
+
+    qsizetype SizeOf(int i) const {
+        return store.GetVariable(QStringLiteral("V%1").arg(i)).value_or(QString()).size();
+    }
+};
+
+TEST_F(DoublingVariables, AreCutOnceTheyWouldGrowByMoreThanOneMebibyte) {
+    EXPECT_EQ(SizeOf(14), kMiB);
+    EXPECT_EQ(store.GetVariable(QStringLiteral("V14")), QString(kMiB, u'x'));
+    for (int i = 15; i <= 30; ++i) {
+        EXPECT_EQ(SizeOf(i), kMiB + 10) << "V" << i;
+    }
+    EXPECT_EQ(host.environment.variables.value(QStringLiteral("V30")).size(), kMiB + 10);
+    const QString log = base::logText();
+    EXPECT_FALSE(log.contains(QStringLiteral("Variable V14:")));
+    EXPECT_TRUE(
+        log.startsWith(QStringLiteral("Variable V15: Wert nach 1048586 Zeichen abgeschnitten\r\n"
+                                      "Variable V16: Wert nach 1048586 Zeichen abgeschnitten\r\n")))
+        << log.left(200).toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("abgeschnitten")), 16);
+}
+
+struct BoundCase {
+    const char* name;
+    QString text;
+    qsizetype expectedSize;
+    const char16_t* loggedName; // nullptr: nothing is cut
+};
+
+class ExpansionBound : public DoublingVariables, public testing::WithParamInterface<BoundCase> {};
+
+// The bound is on growth, so a large text with a short reference keeps all of itself.
+TEST_P(ExpansionBound, CutsOnlyTextsThatWouldGrowByMoreThanOneMebibyte) {
+    base::ClearLog();
+    QString text = GetParam().text;
+    store.ExpandVariables(text);
+    EXPECT_EQ(text.size(), GetParam().expectedSize);
+    const char16_t* loggedName = GetParam().loggedName;
+    EXPECT_EQ(base::logText(),
+              loggedName ? QStringLiteral("Variable %1: Wert nach %2 Zeichen abgeschnitten\r\n")
+                               .arg(QString::fromUtf16(loggedName))
+                               .arg(GetParam().expectedSize)
+                         : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExpansionBound,
+    testing::Values(
+        BoundCase{"OneMebibyte", QStringLiteral("%V14%"), kMiB, nullptr},
+        BoundCase{"ThreeLargeValues", QStringLiteral("a\\%V30%\\%V30%\\%V29%"), 19 + kMiB, u"V30"},
+        BoundCase{"LargeTextShortReference", QString(2 * kMiB, u'h') + QStringLiteral("%V1%"),
+                  2 * kMiB + 128, nullptr},
+        BoundCase{"ManyShortReferences", QStringLiteral("%V10%").repeated(4096), 5 * 4096 + kMiB,
+                  u"V10"}),
+    [](const testing::TestParamInfo<BoundCase>& param) { return std::string(param.param.name); });
 
 TEST_F(VariableStoreTest, EnumeratesOneKindInKeyOrder) {
     store.SetVariable(QStringLiteral("b"), QStringLiteral("2"), true);

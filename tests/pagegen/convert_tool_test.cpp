@@ -1,15 +1,18 @@
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
+#include "support/tool_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace morvek::pagegen::test {
 namespace {
+
+using namespace Qt::Literals::StringLiterals;
 
 struct ToolRun {
     int exitCode = -1;
@@ -21,18 +24,15 @@ struct ToolRun {
 class ConvertTool : public testing::Test {
 protected:
     ToolRun Run(const QStringList& arguments) const {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                           home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(MORVEK_CONVERT), arguments);
-        EXPECT_TRUE(process.waitForFinished(20000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        morvek::test::ToolOptions options;
+        options.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        options.environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                                   home.filePath(QStringLiteral("config")));
+        options.environment.insert(QStringLiteral("TMPDIR"), home.filePath(QStringLiteral("tmp")));
+        options.timeoutMs = 20000;
+        const morvek::test::ToolRun run =
+            morvek::test::RunTool(QStringLiteral(MORVEK_CONVERT), arguments, options);
+        return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
     }
 
     void SetCheckFarbe() const {
@@ -111,6 +111,9 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
     const QString programmes = morvek::test::FixturePath("pagegen/open_programme.xml");
     const QString unknownTag = morvek::test::FixturePath("pagegen/unknown_tag.xml");
     const QString missing = morvek::test::FixturePath("pagegen/missing.xml");
+    const morvek::test::Fifo fifo;
+    const QString notAFile = u" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                             u"Socket."_s;
     const struct {
         QString page;
         QString message;
@@ -121,6 +124,8 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
         {unknownTag,
          u"Tag nicht erlaubt in Datei: " + unknownTag + u"\nin Zeile: (3)  <B>fett</B>\n<B>"},
         {missing, missing + u" wurde nicht gefunden."},
+        {fifo.Path(), fifo.Path() + notAFile},
+        {u"/dev/zero"_s, u"/dev/zero"_s + notAFile},
     };
     for (const auto& [page, message] : cases) {
         const ToolRun run = Run({QStringLiteral("--temp"), Out("out"), page});
@@ -129,6 +134,19 @@ TEST_F(ConvertTool, MessagesGoToStandardErrorAndFail) {
         EXPECT_EQ(run.err, message + u'\n');
     }
     EXPECT_TRUE(QDir(Out("out")).isEmpty());
+}
+
+// Each value refers twice to the one before: unbounded, V26 alone would need 8 GiB.
+TEST_F(ConvertTool, DoublingVariablesAreCutAndTheConversionEnds) {
+    QStringList arguments{u"--temp"_s, Out("out"), u"--var"_s, u"V0="_s + QString(64, u'x')};
+    for (int i = 1; i <= 26; ++i) {
+        arguments += {u"--var"_s, u"V%1=%V%2%%V%2%"_s.arg(i).arg(i - 1)};
+    }
+    arguments.append(morvek::test::FixturePath("pagegen/linked.xml"));
+    const ToolRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, Out("out/Datei0.htm") + u'\n');
+    EXPECT_EQ(run.err, u"");
 }
 
 TEST_F(ConvertTool, WrongCommandLinesAreUsageErrors) {

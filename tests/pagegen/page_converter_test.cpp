@@ -184,7 +184,8 @@ TEST(PageConverter, DevicesAreNoPages) {
               u"<a href=\"HTML(/dev/zero)\">\r\n</a>");
     EXPECT_EQ(bed.host.messages.messages,
               QStringList{QStringLiteral(
-                  "Beim Zugriff auf /dev/zero ist ein unbekannter Fehler aufgetreten.")});
+                  "/dev/zero ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                  "Socket.")});
 }
 
 struct ConditionCase {

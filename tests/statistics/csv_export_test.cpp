@@ -43,10 +43,20 @@ TEST(CsvExport, HeadingsAreCutTo99Characters) {
     EXPECT_EQ(out.data(), '"' + QByteArray(99, 'h') + "\"\r\n\"" + QByteArray(120, 'c') + "\"\r\n");
 }
 
-TEST(CsvExport, ACharacterBeyondLatin1StopsAtItsLineAndKeepsTheLinesBefore) {
+// The statistics texts are Windows-1252: its characters above U+00FF take its bytes, and
+// everything ISO 8859-1 holds keeps that byte (U+0080 as 0x80 too).
+TEST(CsvExport, WindowsCharactersAboveLatin1AreWrittenAsTheirWindowsBytes) {
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    const QList<QStringList> rows{kRows[0], {QStringLiteral("€")}, kRows[1]};
+    const QString page = QStringLiteral("„Preise“ – 5 € ") + QChar(0x80);
+    EXPECT_EQ(WriteCsv(out, {QStringLiteral("Seite")}, {{page}}), 0);
+    EXPECT_EQ(out.data(), QByteArray("\"Seite\"\r\n\"\x84Preise\x93 \x96 5 \x80 \x80\"\r\n"));
+}
+
+TEST(CsvExport, ACharacterOfNeitherCodePageStopsAtItsLineAndKeepsTheLinesBefore) {
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    const QList<QStringList> rows{kRows[0], {QStringLiteral("a → b")}, kRows[1]};
     EXPECT_EQ(WriteCsv(out, StatisticsColumnHeadings(), rows), EILSEQ);
     EXPECT_EQ(out.data(), kCsv.left(kCsv.indexOf("\"26.06")));
 }
@@ -70,12 +80,12 @@ TEST_F(CsvFileExport, ReportsItsErrors) {
     EXPECT_FALSE(ExportCsvFile(missingFolder, StatisticsColumnHeadings(), kRows));
     const QString path = files.Path(QStringLiteral("out.csv"));
     EXPECT_FALSE(
-        ExportCsvFile(path, StatisticsColumnHeadings(), {kRows[0], {QStringLiteral("€")}}));
-    EXPECT_EQ(
-        host.messages.messages,
-        (QStringList{QStringLiteral("Keine Speicherdatei angegeben"),
-                     missingFolder + u" wurde nicht gefunden.",
-                     u"Beim Zugriff auf " + path + u" ist ein unbekannter Fehler aufgetreten."}));
+        ExportCsvFile(path, StatisticsColumnHeadings(), {kRows[0], {QStringLiteral("→")}}));
+    EXPECT_EQ(host.messages.messages,
+              (QStringList{QStringLiteral("Keine Speicherdatei angegeben"),
+                           missingFolder + u" wurde nicht gefunden.",
+                           path + u" kann ein Zeichen nicht aufnehmen, das sein Zeichensatz "
+                                  u"nicht enthält."}));
     EXPECT_EQ(test::FileBytes(path), kCsv.left(kCsv.indexOf("\"26.06")));
 }
 

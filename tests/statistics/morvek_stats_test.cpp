@@ -1,26 +1,20 @@
 #include "statistics_files.h"
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
+#include "support/tool_run.h"
 
-#include <QProcess>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace morvek::statistics {
 namespace {
 
-struct ToolRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using morvek::test::ToolRun;
 
-ToolRun RunTool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral(MORVEK_STATS_TOOL), arguments);
-    tool.waitForFinished();
-    return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            tool.readAllStandardOutput(), tool.readAllStandardError()};
+ToolRun RunTool(const QStringList& arguments, const morvek::test::ToolOptions& options = {}) {
+    return morvek::test::RunTool(QStringLiteral(MORVEK_STATS_TOOL), arguments, options);
 }
 
 const QByteArray kCsv("\"Datum\",\"User\",\"Seite\",\"Zeit in Millisekunden\"\r\n"
@@ -93,6 +87,60 @@ TEST_F(MorvekStats, AFileItCannotOpenIsAnError) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.endsWith(" ist ein Verzeichnis und keine Datei.\n"))
         << run.err.toStdString();
+}
+
+// A device or a pipe is no statistics file: reading one would never end or never begin.
+class MorvekStatsSpecialFiles : public MorvekStats, public testing::WithParamInterface<bool> {};
+
+TEST_P(MorvekStatsSpecialFiles, AreFilesItCannotOpen) {
+    const morvek::test::Fifo fifo;
+    const QString path = GetParam() ? fifo.Path() : QStringLiteral("/dev/zero");
+    const ToolRun run = RunTool({path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              path + u" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein "
+                     u"Socket.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsSpecialFiles, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& fifo) {
+                             return std::string(fifo.param ? "Fifo" : "Device");
+                         });
+
+// "€", "„", "“" and "–" are Windows-1252 text; the CSV keeps their bytes, wherever it goes.
+class MorvekStatsWindowsText : public MorvekStats, public testing::WithParamInterface<bool> {};
+
+TEST_P(MorvekStatsWindowsText, IsWrittenWithItsWindowsBytes) {
+    const QString statistics =
+        files.Write(QStringLiteral("stat.bin"),
+                    test::kHeader + test::Record(41452.5, "\x84M\x93", "\x80 \x96 S:\\b.xml", 7));
+    const QByteArray expected(
+        "\"Datum\",\"User\",\"Seite\",\"Zeit in Millisekunden\"\r\n"
+        "\"27.06.2013 12:00:00\",\"\x84M\x93\",\"\x80 \x96 S:\\b.xml\",\"7\"\r\n");
+    const bool toFile = GetParam();
+    const QString csv = files.Path(QStringLiteral("calls.csv"));
+    const ToolRun run = RunTool(toFile ? QStringList{statistics, csv} : QStringList{statistics});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, QByteArray());
+    EXPECT_EQ(toFile ? test::FileBytes(csv) : run.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(MorvekStats, MorvekStatsWindowsText, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& toFile) {
+                             return std::string(toFile.param ? "CsvFile" : "StandardOutput");
+                         });
+
+TEST_F(MorvekStats, AFullStandardOutputIsAnError) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no full device";
+    }
+    morvek::test::ToolOptions options;
+    options.standardOutputFile = QStringLiteral("/dev/full");
+    const ToolRun run = RunTool({WriteStatistics()}, options);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.err),
+              QStringLiteral("Der Datenträger für Standardausgabe ist voll.\n"));
 }
 
 TEST_F(MorvekStats, ACsvFileItCannotWriteIsAnError) {

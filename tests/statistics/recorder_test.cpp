@@ -4,18 +4,24 @@
 #include "statistics/shared_file.h"
 #include "statistics_files.h"
 #include "support/fake_host.h"
+#include "support/fifo.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QtEndian>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace morvek::statistics {
 namespace {
@@ -45,9 +51,12 @@ class Recording : public testing::Test {
 protected:
     Recording() { context.userName = QStringLiteral("MEIER"); }
 
-    // Records the calls and waits for their writers by ending the recorder.
-    void RecordCalls(const QString& path, const QStringList& pages) {
-        CAufrufStatistik recorder(&context);
+    // Records the calls and waits for their writers by ending the recorder. The clock stands
+    // still unless the test gives one, so that each record's time taken is 0.
+    void RecordCalls(
+        const QString& path, const QStringList& pages,
+        TickClock clock = [] { return quint32{0}; }) {
+        CAufrufStatistik recorder(&context, std::move(clock));
         recorder.SetStatisticsFile(path);
         for (const QString& page : pages) {
             recorder.RecordCall(page);
@@ -155,30 +164,61 @@ TEST_F(Recording, AtMost21RecordsWaitAndNoneIsLostAtTheEnd) {
     EXPECT_EQ(pages, expected);
 }
 
-// A tick count that advances by a fixed step on every call.
-class SteppingTicks final : public platform::SystemInfo {
-public:
-    SteppingTicks(quint32 start, quint32 increment) : next(start), step(increment) {}
-    QString LoginName() const override { return {}; }
-    QString CreateGuid() const override { return {}; }
-    QString TempPath() const override { return {}; }
-    quint32 TickCount() const override { return next.fetch_add(step); }
-    bool ShiftKeyDown() const override { return false; }
-
-private:
-    mutable std::atomic<quint32> next;
-    const quint32 step;
-};
-
 TEST_F(Recording, TimeTakenIsTheWaitModulo65536) {
     // 0x10110 ms pass across the 32-bit wrap of the tick counter.
-    SteppingTicks ticks(0xFFFFFF00u, 0x10110u);
-    platform::Host ticking{};
-    ticking.system = &ticks;
-    const platform::ScopedHost scope(ticking);
+    auto next = std::make_shared<std::atomic<quint32>>(0xFFFFFF00u);
     const QString path = files.Path(QStringLiteral("stat.bin"));
-    RecordCalls(path, {QStringLiteral("p")});
+    RecordCalls(path, {QStringLiteral("p")}, [next] { return next->fetch_add(0x10110u); });
     EXPECT_EQ(test::FileBytes(path).right(3), QByteArray::fromHex("021001"));
+}
+
+// A pipe is no statistics file: the writer neither waits for a reader nor writes into one.
+class RecordingToAPipe : public Recording, public testing::WithParamInterface<bool> {};
+
+TEST_P(RecordingToAPipe, DropsTheRecordAtOnce) {
+    const morvek::test::Fifo fifo;
+    const FileDescriptor reader(
+        GetParam() ? ::open(QFile::encodeName(fifo.Path()).constData(), O_RDONLY | O_NONBLOCK)
+                   : -1);
+    const auto start = std::chrono::steady_clock::now();
+    RecordCalls(fifo.Path(), {QStringLiteral("p")});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    if (reader.IsValid()) {
+        char byte = 0;
+        EXPECT_EQ(::read(reader.Get(), &byte, 1), 0);
+    }
+    EXPECT_TRUE(host.messages.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Recording, RecordingToAPipe, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& reader) {
+                             return std::string(reader.param ? "WithReader" : "WithoutReader");
+                         });
+
+// A file that stays locked (or a mount that stopped answering) must not keep the program from
+// ending; the writer left behind owns its record and writes it whole once it gets the file.
+TEST_F(Recording, TheEndWaitsOnlyAFewSecondsAndTheWriterLeftBehindOwnsItsRecord) {
+    const QString path = files.Write(QStringLiteral("stat.bin"), test::kHeader);
+    ForeignWriter other(path);
+    ASSERT_TRUE(other.Lock());
+    auto recorder = std::make_unique<CAufrufStatistik>(&context);
+    recorder->SetStatisticsFile(path);
+    recorder->RecordCall(QStringLiteral("S:\\spät.xml"));
+    std::future<void> ended = std::async(std::launch::async, [&recorder] { recorder.reset(); });
+    const bool endedInTime = ended.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    other.Release();
+    ended.wait();
+    EXPECT_TRUE(endedInTime);
+
+    const qsizetype expectedSize = 18 + 15 + 5 + 11;
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return test::FileBytes(path).size() == expectedSize; }, 5000));
+    const QByteArray file = test::FileBytes(path);
+    ASSERT_EQ(file.size(), expectedSize);
+    // Written after the end's two seconds, so that its time taken shows the wait.
+    EXPECT_EQ(file.mid(18).chopped(2),
+              EncodeCallRecord(TimeAt(file, 18), u"MEIER", u"S:\\spät.xml").chopped(2));
+    EXPECT_GE(qFromLittleEndian<quint16>(file.constData() + file.size() - 2), 2000);
 }
 
 } // namespace
