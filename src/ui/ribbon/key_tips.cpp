@@ -58,6 +58,13 @@ bool KeyTips::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    case QEvent::ShortcutOverride:
+        // A key that runs a shortcut, such as Alt+Left, never arrives as a key press: Alt was
+        // not pressed alone.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) {
+            altAlone = false;
+        }
+        return false;
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Alt || !altAlone || !Concerns(watched)) {

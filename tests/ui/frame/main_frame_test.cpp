@@ -5,6 +5,7 @@
 #include "ui/looks/colour_ref.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/area_tab_button.h"
+#include "ui/ribbon/key_tip_badge.h"
 #include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/ribbon_edit_box.h"
 #include "ui/support/local_web_server.h"
@@ -156,7 +157,7 @@ TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
     QTest::keyClick(window.frame.get(), Qt::Key_F, Qt::ControlModifier);
     ASSERT_TRUE(bar.isVisible());
     EXPECT_TRUE(bar.Edit()->hasFocus());
-    QTest::keyClicks(bar.Edit(), u"Seite"_s);
+    QTest::keyClicks(bar.Edit(), u"Ende"_s);
     EXPECT_TRUE(test::WaitUntil([&] { return bar.ResultText() == u"1 von 2"_s; }))
         << bar.ResultText().toStdString();
     QTest::keyClick(bar.Edit(), Qt::Key_Return);
@@ -176,15 +177,20 @@ TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScroll
     window.RunScript(u"window.scrollTo(0, 1200)"_s);
     ASSERT_TRUE(test::WaitUntil(
         [&] { return window.frame->HtmlView().ShownScrollPosition().y() >= 1199; }));
-    window.RunScript(u"location.href = document.links[3].href"_s);
+    QTreeWidget& tree = Tree(window, "3010");
+    const QRect row = tree.visualItemRect(ItemNamed(tree, u"Zwei"_s));
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() + 30, row.center().y()));
     ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
 
     window.frame->activateWindow();
     QTest::keyClick(window.frame.get(), Qt::Key_Left, Qt::AltModifier);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
-    EXPECT_TRUE(
-        test::WaitUntil([&] { return window.RunScript(u"window.scrollY"_s).toInt() >= 1199; }))
-        << window.RunScript(u"window.scrollY"_s).toInt();
+    EXPECT_TRUE(window.frame->findChildren<KeyTipBadge*>().isEmpty())
+        << "Alt was not pressed alone: no key tips";
+    EXPECT_TRUE(test::WaitUntil([&] {
+        return window.RunScript(u"window.scrollY"_s).toInt() >= 1199;
+    })) << window.RunScript(u"window.scrollY"_s).toInt();
     QTest::keyClick(window.frame.get(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
 }
