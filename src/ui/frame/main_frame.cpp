@@ -13,6 +13,7 @@
 #include "ui/controls/calendar_bar.h"
 #include "ui/dialogs/dlg_debug.h"
 #include "ui/frame/history_list_box.h"
+#include "ui/frame/window_placement.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/navigation_tree.h"
@@ -89,6 +90,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
     RefreshColours();
     UpdateCommandStates();
     resize(1200, 800);
+    RestoreWindowPlacement(*this);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -356,6 +358,7 @@ QString CMainFrame::TreeItemTooltip(NavigationTree& tree, qsizetype itemData) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"),
                             areaDock->width());
+    StoreWindowPlacement(*this);
     event->accept();
 }
 

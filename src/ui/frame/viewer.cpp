@@ -9,6 +9,7 @@
 #include "ui/frame/keyboard_system_info.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/message_box_sink.h"
+#include "ui/frame/qt_translations.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,6 +36,7 @@ int RunViewer(int argc, char** argv) {
     QApplication application(argc, argv);
     // Dates, month names and numbers of the controls follow the program's German texts.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    LoadQtTranslations(application);
     MessageBoxSink boxes;
     platform::ThreadMessageSink messages(application, boxes);
     KeyboardSystemInfo system;

@@ -27,19 +27,34 @@ QStyleOptionViewItem ItemOption(const QTreeWidget& tree, const QTreeWidgetItem& 
     return option;
 }
 
-// The cell of a tree item reaches to the right edge of the view; the part a click counts
-// on is the icon and the text itself.
-QRect IconAndLabelRect(const QTreeWidget& tree, const QTreeWidgetItem& item) {
+// Where an item's icon and label lie in the viewport: the label as wide as its whole text,
+// and the room the item's cell gives the text.
+struct LabelGeometry {
+    QRect icon;
+    QRect label;
+    QRect textRoom;
+};
+
+LabelGeometry LabelGeometryOf(const QTreeWidget& tree, const QTreeWidgetItem& item) {
     const QStyleOptionViewItem option = ItemOption(tree, item);
     const QStyle* style = tree.style();
-    const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, &tree);
-    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &tree);
+    LabelGeometry geometry;
+    geometry.icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, &tree);
+    geometry.textRoom = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &tree);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, &tree) + 1;
     const QSize labelSize(option.fontMetrics.horizontalAdvance(option.text) + 2 * margin,
-                          text.height());
-    const QRect label = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
-                                            labelSize.boundedTo(text.size()), text);
-    return icon.isValid() ? icon.united(label) : label;
+                          geometry.textRoom.height());
+    geometry.label = QStyle::alignedRect(option.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                         labelSize, geometry.textRoom);
+    return geometry;
+}
+
+// The cell of a tree item may be wider than its label; the part a click counts on is the
+// icon and the text itself.
+QRect IconAndLabelRect(const QTreeWidget& tree, const QTreeWidgetItem& item) {
+    const LabelGeometry geometry = LabelGeometryOf(tree, item);
+    const QRect label = geometry.label.intersected(geometry.textRoom);
+    return geometry.icon.isValid() ? geometry.icon.united(label) : label;
 }
 
 // The indentation cell just before the item's own cell holds its expand button.
@@ -55,6 +70,12 @@ bool HasExpandButton(const QTreeWidgetItem& item) {
 }
 
 } // namespace
+
+bool IsLabelCut(const QTreeWidget& tree, const QTreeWidgetItem& item) {
+    const LabelGeometry geometry = LabelGeometryOf(tree, item);
+    const QRect shown = geometry.textRoom.intersected(tree.viewport()->rect());
+    return geometry.label.left() < shown.left() || geometry.label.right() > shown.right();
+}
 
 TreeHit HitTest(const QTreeWidget& tree, QPoint viewportPos) {
     QTreeWidgetItem* item = tree.itemAt(viewportPos);

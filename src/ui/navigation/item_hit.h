@@ -23,4 +23,8 @@ struct TreeHit {
 
 TreeHit HitTest(const QTreeWidget& tree, QPoint viewportPos);
 
+// Whether the item's label reaches beyond the visible part of the tree (or of its cell), so
+// that it cannot be read whole.
+bool IsLabelCut(const QTreeWidget& tree, const QTreeWidgetItem& item);
+
 } // namespace morvek::ui

@@ -1,5 +1,6 @@
 #include "ui/navigation/navigation_tree.h"
 
+#include "base/wrap_text.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/navigation/item_hit.h"
 #include "ui/navigation/navigation_item.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <utility>
 
@@ -31,6 +33,14 @@ QColor ReadableTextOn(const QColor& background) {
     return background.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+// A tooltip wrapped at a readable width. The portal's texts are plain: one that looks like
+// markup is shown as it reads, with the same line breaks.
+QString TooltipShown(const QString& text) {
+    const QString lines = base::WrapText(text, base::kTooltipColumns);
+    return Qt::mightBeRichText(lines) ? Qt::convertFromPlainText(lines, Qt::WhiteSpaceNormal)
+                                      : lines;
+}
+
 } // namespace
 
 NavigationTree::NavigationTree(int id, TreeEvents& treeEvents, QWidget* parent)
@@ -47,6 +57,11 @@ NavigationTree::NavigationTree(int id, TreeEvents& treeEvents, QWidget* parent)
     setIconSize({CellSize(IconStrip::Tree), CellSize(IconStrip::Tree)});
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::StyledPanel);
+    // Long labels stay whole: the column is as wide as the widest label, and the tree
+    // scrolls sideways when that is wider than the bar.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     KeepSelectionColoursWithoutFocus();
 }
 
@@ -243,14 +258,20 @@ bool NavigationTree::viewportEvent(QEvent* event) {
     return QTreeWidget::viewportEvent(event);
 }
 
+// An item without a tooltip of its own whose label is cut shows its whole label instead.
+QString NavigationTree::TooltipOf(const NavigationItem& item) {
+    const QString own = events.TreeItemTooltip(*this, item.ItemData());
+    return own.isEmpty() && IsLabelCut(*this, item) ? item.text(0) : own;
+}
+
 void NavigationTree::ShowTooltip(const QHelpEvent& event) {
     const auto* item = FindItem(HandleOf(itemAt(event.pos())));
-    const QString tip = item ? events.TreeItemTooltip(*this, item->ItemData()) : QString();
+    const QString tip = item ? TooltipOf(*item) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(event.globalPos(), tip, viewport(), visualItemRect(item));
+    QToolTip::showText(event.globalPos(), TooltipShown(tip), viewport(), visualItemRect(item));
 }
 
 void NavigationTree::drawBranches(QPainter* painter, const QRect& rect,

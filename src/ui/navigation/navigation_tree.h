@@ -55,6 +55,7 @@ protected:
 
 private:
     void Activate(QTreeWidgetItem* item);
+    QString TooltipOf(const NavigationItem& item);
     void ShowTooltip(const QHelpEvent& event);
     void KeepSelectionColoursWithoutFocus();
 

@@ -1,10 +1,19 @@
 #include "ui/ribbon/ribbon_text.h"
 
 #include "base/string_table.h"
+#include "base/wrap_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace morvek::ui {
+namespace {
+
+// Wrapped at the tooltip width, escaped, with its line breaks as rich text.
+QString TooltipLines(const QString& text) {
+    return base::WrapText(text, base::kTooltipColumns).toHtmlEscaped().replace(u"\n"_s, u"<br/>"_s);
+}
+
+} // namespace
 
 RibbonLabel SplitLabel(const QString& label) {
     const qsizetype split = label.indexOf(u'\n');
@@ -27,11 +36,9 @@ QString TooltipText(const QString& title, const QString& description) {
     if (title.isEmpty() && description.isEmpty()) {
         return {};
     }
-    QString text = u"<b>"_s + title.toHtmlEscaped() + u"</b>"_s;
+    QString text = u"<b>"_s + TooltipLines(title) + u"</b>"_s;
     if (!description.isEmpty()) {
-        QString body = description.toHtmlEscaped();
-        body.replace(u'\r', u'\n').replace(u"\n"_s, u"<br/>"_s);
-        text += u"<br/>"_s + body;
+        text += u"<br/>"_s + TooltipLines(description);
     }
     return text;
 }

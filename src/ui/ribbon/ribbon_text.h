@@ -21,8 +21,8 @@ struct CommandTexts {
 
 CommandTexts LoadCommandTexts(int commandId);
 
-// Rich text of a ribbon tooltip: the title in bold, the description below it; empty when
-// both are empty.
+// Rich text of a ribbon tooltip: the title in bold, the description below it, both wrapped
+// at the tooltip width; empty when both are empty.
 QString TooltipText(const QString& title, const QString& description);
 
 } // namespace morvek::ui

@@ -5,9 +5,12 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace morvek::ui {
 namespace {
@@ -250,6 +253,120 @@ TEST_F(NavigationTreeTest, NoInfoTipRequestOutsideTheItems) {
     SendTooltipRequest(*tree.viewport(), {40, tree.viewport()->height() - 5});
     EXPECT_TRUE(events.tooltipRequests.isEmpty());
 }
+
+const QString kLongLabel = u"Bedienungsanleitungen der Maschinen und Anlagen im Werk Nord"_s;
+
+// The tree of the fixture with one more top-level item (6) whose label is wider than the tree.
+class LongLabelTest : public NavigationTreeTest {
+protected:
+    LongLabelTest() {
+        Insert(kNoTreeItem, kLongLabel);
+        EXPECT_GT(tree.fontMetrics().horizontalAdvance(kLongLabel), tree.viewport()->width());
+    }
+
+    bool ScrollsSideways() const {
+        return QTest::qWaitFor([&] { return tree.horizontalScrollBar()->maximum() > 0; }, 1000);
+    }
+
+    // A point of the item's row in the middle of what the tree shows.
+    QPoint InRow(qsizetype index) const {
+        return {tree.viewport()->width() / 2, RectOf(index).center().y()};
+    }
+};
+
+TEST_F(LongLabelTest, TheTreeScrollsSidewaysToShowTheWholeLabel) {
+    ASSERT_TRUE(ScrollsSideways());
+    EXPECT_GE(tree.columnWidth(0), RectOf(6).left() - RectOf(0).left() +
+                                       tree.fontMetrics().horizontalAdvance(kLongLabel));
+    tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->maximum());
+    EXPECT_LE(RectOf(6).right(), tree.viewport()->width());
+}
+
+struct CutLabelCase {
+    const char* name;
+    qsizetype item;
+    bool scrolledToTheEnd;
+    QString ownTooltip;
+    QString shown; // empty: no tooltip
+};
+
+void PrintTo(const CutLabelCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CutLabelTooltipTest : public LongLabelTest,
+                            public testing::WithParamInterface<CutLabelCase> {};
+
+TEST_P(CutLabelTooltipTest, ACutLabelWithoutTooltipShowsItsWholeText) {
+    const CutLabelCase& c = GetParam();
+    ASSERT_TRUE(ScrollsSideways());
+    if (c.scrolledToTheEnd) {
+        tree.horizontalScrollBar()->setValue(tree.horizontalScrollBar()->maximum());
+    }
+    if (!c.ownTooltip.isEmpty()) {
+        events.tooltips.insert(c.item, c.ownTooltip);
+    }
+    SendTooltipRequest(*tree.viewport(), InRow(c.item));
+    EXPECT_EQ(events.tooltipRequests, QList<qsizetype>{c.item});
+    if (c.shown.isEmpty()) {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    } else {
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), c.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, CutLabelTooltipTest,
+    testing::Values(CutLabelCase{"cut at the right edge", 6, false, {}, kLongLabel},
+                    CutLabelCase{"cut, with a tooltip of its own", 6, false, u"Werk Nord"_s,
+                                 u"Werk Nord"_s},
+                    CutLabelCase{"whole", 5, false, {}, {}},
+                    CutLabelCase{"cut at the left edge", 5, true, {}, u"Impressum"_s}));
+
+struct WrapCase {
+    const char* name;
+    QString tooltip;
+};
+
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The lines a tooltip shows, as plain text.
+QStringList ShownLines(const QString& tooltip) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tooltip)) {
+        shown.setHtml(tooltip);
+    } else {
+        shown.setPlainText(tooltip);
+    }
+    return shown.toPlainText().split(u'\n');
+}
+
+class TooltipWrapTest : public NavigationTreeTest, public testing::WithParamInterface<WrapCase> {};
+
+// Every line of a long tooltip fits the readable width, and the text reads as the portal has it.
+TEST_P(TooltipWrapTest, LongTooltipsWrapAtAReadableWidth) {
+    events.tooltips.insert(2, GetParam().tooltip);
+    SendTooltipRequest(*tree.viewport(), OnLabel(2));
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QStringList lines = ShownLines(QToolTip::text());
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 60) << line.toStdString();
+    }
+    EXPECT_EQ(lines.join(u' '), GetParam().tooltip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tooltips, TooltipWrapTest,
+    testing::Values(WrapCase{"plain",
+                             u"Das Kapitel beschreibt die Wartung der Pressen, die Pflege der "
+                             u"Schmierstellen und den Wechsel der Werkzeuge in allen Hallen."_s},
+                    WrapCase{"looks like markup",
+                             u"<b>Achtung</b> Dieses Kapitel gilt nur für die Anlagen "
+                             u"im Werk Nord, nicht für die im Werk Süd."_s}));
 
 // The bold font of the active item follows the tree's font size.
 TEST_F(NavigationTreeTest, FontSizeAppliesToAllItems) {

@@ -7,7 +7,9 @@
 #include "ui/ribbon/ribbon_text.h"
 
 #include <QAction>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace morvek::ui {
 namespace {
@@ -73,6 +75,43 @@ TEST(RibbonTextTest, CommandTextsAreDescriptionBeforeAndTitleAfterTheLineBreak) 
     EXPECT_EQ(TooltipText(QStringLiteral("Titel"), {}), QStringLiteral("<b>Titel</b>"));
     EXPECT_EQ(TooltipText({}, {}), QString());
 }
+
+struct LongTooltipCase {
+    const char* name;
+    QString title;
+    QString description;
+};
+
+void PrintTo(const LongTooltipCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LongTooltipTest : public testing::TestWithParam<LongTooltipCase> {};
+
+// No line of a tooltip is wider than a readable width; the words stay as they were.
+TEST_P(LongTooltipTest, WrapsAtAReadableWidth) {
+    const LongTooltipCase& c = GetParam();
+    QTextDocument shown;
+    shown.setHtml(TooltipText(c.title, c.description));
+    const QStringList lines = shown.toPlainText().split(u'\n');
+    EXPECT_GT(lines.size(), 2);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), 60) << line.toStdString();
+    }
+    EXPECT_EQ(lines.join(u' ').simplified(), QString(c.title + u' ' + c.description).simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LongTooltipTest,
+    testing::Values(
+        LongTooltipCase{"long description", QStringLiteral("Softwareupdate"),
+                        QStringLiteral("Es wird nach einer neueren Version des Programms Morvek "
+                                       "im Internet gesucht. \rACHTUNG: Ein Softwareupdate wird "
+                                       "verhindert, wenn der Rechner offline ist!! ")},
+        LongTooltipCase{"long title and markup characters",
+                        QStringLiteral("Anzeigen der Dateien & Verzeichnisse <alle>, die zur "
+                                       "Seite gehören und geöffnet werden können"),
+                        QStringLiteral("Kurz.")}));
 
 // A category of panels with `count` small buttons each, as wide as `width`.
 class PanelLayoutTest : public testing::Test {

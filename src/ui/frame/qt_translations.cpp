@@ -1,0 +1,34 @@
+#include "ui/frame/qt_translations.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QTranslator>
+
+namespace morvek::ui {
+namespace {
+
+Q_LOGGING_CATEGORY(lcTranslations, "morvek.ui.translations")
+
+bool LoadCatalogue(QCoreApplication& application, const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(&application);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    if (!translator->load(german, name, QStringLiteral("_"), folder)) {
+        qCWarning(lcTranslations) << "no German catalogue" << name << "in" << folder;
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
+// qtbase holds the dialogs and buttons of Widgets and PrintSupport; qtwebengine the
+// browser's context menu.
+bool LoadQtTranslations(QCoreApplication& application, const QString& folder) {
+    const bool baseLoaded = LoadCatalogue(application, QStringLiteral("qtbase"), folder);
+    LoadCatalogue(application, QStringLiteral("qtwebengine"), folder);
+    return baseLoaded;
+}
+
+} // namespace morvek::ui
