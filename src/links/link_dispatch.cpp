@@ -8,8 +8,10 @@
 #include "pagegen/program_table.h"
 #include "platform/file_search.h"
 #include "platform/host.h"
+#include "platform/path_mapping.h"
 #include "platform/portal_path.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -107,6 +109,15 @@ bool DispatchLinkAction(const QString& target, NavigationOrigin origin,
         OpenListedFile(*file);
     }
     return true;
+}
+
+bool OpenFolderTarget(const QString& target, NavigationOrigin origin) {
+    const QString path = target.section(u'#', 0, 0).trimmed();
+    if (origin == NavigationOrigin::WebPage || path.isEmpty() || IsAddress(path) ||
+        !QFileInfo(platform::HostPath(path)).isDir()) {
+        return false;
+    }
+    return LaunchViaShell(path, {}, {}, 0);
 }
 
 void LogNavigation(const QString& target) {

@@ -33,6 +33,11 @@ struct LinkContext {
 // Actions asked for by a web page are not carried out but logged and cancelled.
 bool DispatchLinkAction(const QString& target, NavigationOrigin origin, const LinkContext& context);
 
+// A folder named by a link of the viewer's own or a local page opens in the desktop's file
+// manager, since the browser has nothing to show for it; true when the target is such a
+// folder. Web pages open nothing.
+bool OpenFolderTarget(const QString& target, NavigationOrigin origin);
+
 // The log line of a navigation: also of one that the browser carries out without asking,
 // such as a jump to an anchor of the page shown.
 void LogNavigation(const QString& target);

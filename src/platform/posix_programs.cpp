@@ -1,12 +1,17 @@
+#include "platform/desktop_applications.h"
+#include "platform/file_access.h"
 #include "platform/file_manager_command.h"
 #include "platform/file_search.h"
 #include "platform/host.h"
 #include "platform/path_mapping.h"
+#include "platform/portal_arguments.h"
 #include "platform/process_spawn.h"
 #include "platform/program_command_line.h"
 #include "platform/programs.h"
 #include "platform/x11_window_list.h"
 
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
@@ -56,26 +61,57 @@ private:
     std::unique_ptr<X11WindowList> windows; // connected on first use
 };
 
-bool StartDetached(const QString& program, const QStringList& arguments, const QString& folder) {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setWorkingDirectory(folder);
-    process.setEnvironment(CurrentHost().environment->Block());
-    return process.startDetached();
+// 0, or the errno of the failure.
+int StartDetached(const QString& program, const QStringList& arguments, const QString& folder) {
+    if (program.isEmpty()) {
+        return ENOENT;
+    }
+    return SpawnDetached(program, arguments, folder, CurrentHost().environment->Block()).error;
+}
+
+void ReportFailure(const QString& headline, const QString& cause) {
+    CurrentHost().messages->ShowMessage(headline + u'\n' + cause);
 }
 
 bool StartProgram(ShellVerb verb, const QString& program, const QString& parameter,
                   const QString& folder) {
-    QStringList arguments = QProcess::splitCommand(parameter);
+    QStringList arguments = HostArguments(QProcess::splitCommand(parameter));
     const QString elevator = verb == ShellVerb::RunAs
                                  ? QStandardPaths::findExecutable(QStringLiteral("pkexec"))
                                  : QString();
-    if (elevator.isEmpty()) {
-        return StartDetached(program, arguments, folder);
+    if (!elevator.isEmpty()) {
+        arguments.prepend(program);
     }
-    arguments.prepend(program);
-    return StartDetached(elevator, arguments, folder);
+    const QString started = elevator.isEmpty() ? program : elevator;
+    if (const int error = StartDetached(started, arguments, folder)) {
+        ReportFailure(QStringLiteral("%1 kann nicht gestartet werden.").arg(program),
+                      FileErrorText(error, started));
+        return false;
+    }
+    return true;
+}
+
+// The desktop opens the document with the program it associates with the document's type;
+// what keeps it from doing so is told here, since the desktop tells nobody but a terminal.
+bool OpenDocument(const QString& document, const QString& hostPath, const QString& folder) {
+    const QString headline = QStringLiteral("%1 kann nicht geöffnet werden.").arg(document);
+    if (hostPath.isEmpty() || !QFileInfo::exists(hostPath)) {
+        ReportFailure(headline, FileErrorText(ENOENT, document));
+        return false;
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(hostPath);
+    if (CurrentHost().desktop->DefaultProgramFor(type.name()).isEmpty()) {
+        ReportFailure(headline,
+                      QStringLiteral("Für Dateien dieses Typs (%1) ist kein Programm eingerichtet.")
+                          .arg(type.comment().isEmpty() ? type.name() : type.comment()));
+        return false;
+    }
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (const int error = StartDetached(opener, {hostPath}, folder)) {
+        ReportFailure(headline, FileErrorText(error, QStringLiteral("xdg-open")));
+        return false;
+    }
+    return true;
 }
 
 ProcessCreation Failure(int error) {
@@ -92,8 +128,7 @@ bool PosixPrograms::ShellExecute(const ShellRequest& request) {
     if (!request.asDocument && IsProgramFile(program)) {
         return StartProgram(request.verb, program, request.parameter, folder);
     }
-    const QString document = HostPath(request.file);
-    return !document.isEmpty() && StartDetached(QStringLiteral("xdg-open"), {document}, folder);
+    return OpenDocument(request.file, HostPath(request.file), folder);
 }
 
 ProcessCreation PosixPrograms::CreateProcess(const QString& commandLine,
@@ -103,8 +138,8 @@ ProcessCreation PosixPrograms::CreateProcess(const QString& commandLine,
     if (call.program.isEmpty() || (!workingFolder.isEmpty() && folder.isEmpty())) {
         return Failure(ENOENT);
     }
-    const SpawnResult spawned =
-        SpawnDetached(call.program, call.arguments, folder, CurrentHost().environment->Block());
+    const SpawnResult spawned = SpawnDetached(call.program, HostArguments(call.arguments), folder,
+                                              CurrentHost().environment->Block());
     if (spawned.processId < 0) {
         return Failure(spawned.error);
     }
@@ -115,7 +150,8 @@ ProcessCreation PosixPrograms::CreateProcess(const QString& commandLine,
 
 bool PosixPrograms::ShowInFileManager(const QString& path) {
     const DetachedCommand command = FileManagerCommand(HostPath(path));
-    return StartDetached(command.program, command.arguments, QString());
+    return StartDetached(QStandardPaths::findExecutable(command.program), command.arguments,
+                         QString()) == 0;
 }
 
 } // namespace morvek::platform

@@ -32,9 +32,12 @@ struct StartRecord {
 class RealProcessTest : public testing::Test {
 protected:
     RealProcessTest()
-        : scope(platform::Host{.messages = &messages, .settings = &settings}),
+        : scope(platform::Host{.messages = &messages, .settings = &settings, .desktop = &desktop}),
           record(folder.filePath(QStringLiteral("record.json"))) {
         settings.SetValue(QStringLiteral("Drives"), QStringLiteral("C"), folder.path());
+        for (const char* type : {"application/pdf", "text/plain", "application/xml"}) {
+            desktop.programs.insert(QString::fromLatin1(type), QStringLiteral("/usr/bin/viewer"));
+        }
     }
     ~RealProcessTest() override { EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5))); }
 
@@ -62,6 +65,7 @@ protected:
 
     test::RecordingMessageSink messages;
     test::FakeSettings settings;
+    test::FakeDesktopApplications desktop;
     platform::ScopedHost scope;
     QTemporaryDir folder;
     QString record;
@@ -138,6 +142,41 @@ TEST_F(RealProcessTest, CommandLineRunsWithoutWaiting) {
               (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
     EXPECT_FALSE(RunCommandLine(folder.filePath(QStringLiteral("missing"))));
     EXPECT_TRUE(messages.messages.isEmpty());
+}
+
+// The program cannot read the portal's paths: parameters that name files of the portal get
+// their host paths, through the shell and as a process of its own.
+TEST_F(RealProcessTest, ParametersThatArePortalPathsReachTheProgramAsHostPaths) {
+    QDir().mkpath(folder.filePath(QStringLiteral("Dokumente")));
+    QFile manual(folder.filePath(QStringLiteral("Dokumente/Handbuch.txt")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    const QString parameter = record + QStringLiteral(" C:\\Dokumente\\Handbuch.txt ") +
+                              folder.path() + QStringLiteral("\\Dokumente /e C:\\fehlt.txt");
+    const QStringList expected{manual.fileName(), folder.filePath(QStringLiteral("Dokumente")),
+                               QStringLiteral("/e"), QStringLiteral("C:\\fehlt.txt")};
+    for (const int flags : {0, 1}) {
+        QFile::remove(record);
+        StartProgramEntry({Helper(), parameter, {}, QString::number(flags)});
+        EXPECT_EQ(ReadRecord().arguments, expected) << flags;
+    }
+}
+
+TEST_F(RealProcessTest, ADocumentThatCannotBeOpenedIsReportedWithItsCause) {
+    QFile picture(folder.filePath(QStringLiteral("Bild.png")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("\x89PNG\r\n\x1a\n");
+    picture.close();
+    const QString missing = QStringLiteral("C:\\Dokumente\\fehlt.pdf");
+    ASSERT_TRUE(LaunchViaShell(missing, {}, {}, 0));
+    ASSERT_TRUE(LaunchViaShell(picture.fileName(), {}, {}, 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[0], missing + QStringLiteral(" kann nicht geöffnet werden.\n") +
+                                        missing + QStringLiteral(" wurde nicht gefunden."));
+    EXPECT_TRUE(messages.messages[1].startsWith(picture.fileName() +
+                                                QStringLiteral(" kann nicht geöffnet werden.\n")));
+    EXPECT_TRUE(messages.messages[1].contains(QStringLiteral("kein Programm eingerichtet")))
+        << messages.messages[1].toStdString();
 }
 
 TEST_F(RealProcessTest, ShellStartsAProgramWithItsParametersInItsFolder) {

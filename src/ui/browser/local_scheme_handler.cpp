@@ -1,13 +1,17 @@
 #include "ui/browser/local_scheme_handler.h"
 
 #include "base/ascii.h"
+#include "platform/file_access.h"
 #include "platform/path_mapping.h"
 #include "ui/browser/browser_url.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace morvek::ui {
 
@@ -18,20 +22,35 @@ void LocalSchemeHandler::SetTempFolder(const QString& folder) {
     tempFolder = hostPath.isEmpty() ? QString() : QFileInfo(hostPath).canonicalFilePath();
 }
 
+// Only regular files, opened without waiting: folders have no content, and devices or pipes
+// may never end. What cannot be served gets a page of the program's own instead of the
+// engine's English error page.
 void LocalSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
-    const QString hostPath = platform::HostPath(LocalPathOfUrl(job->requestUrl()));
-    const QFileInfo info(hostPath);
-    // Only regular files: folders have no content, and devices or pipes may never end.
-    if (hostPath.isEmpty() || !info.isFile()) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+    const QString portalPath = LocalPathOfUrl(job->requestUrl());
+    const QString hostPath = platform::HostPath(portalPath);
+    const int fd = hostPath.isEmpty() ? -1 : platform::OpenRegularFile(hostPath, O_RDONLY);
+    auto* file = new QFile(job);
+    if (fd < 0 || !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        ReplyNotFound(job, portalPath);
         return;
     }
-    auto* file = new QFile(hostPath, job);
-    if (!file->open(QIODevice::ReadOnly)) {
-        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-        return;
-    }
-    job->reply(ContentType(info), file);
+    job->reply(ContentType(QFileInfo(hostPath)), file);
+}
+
+void LocalSchemeHandler::ReplyNotFound(QWebEngineUrlRequestJob* job, const QString& portalPath) {
+    const QString text =
+        QStringLiteral("Die Seite %1 wurde nicht gefunden.").arg(portalPath.toHtmlEscaped());
+    auto* page = new QBuffer(job);
+    page->setData(QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                                 "<title>Seite nicht gefunden</title></head><body>"
+                                 "<h1>Seite nicht gefunden</h1><p>%1</p></body></html>")
+                      .arg(text)
+                      .toUtf8());
+    page->open(QIODevice::ReadOnly);
+    job->reply(QByteArrayLiteral("text/html;charset=utf-8"), page);
 }
 
 bool LocalSchemeHandler::IsGeneratedPage(const QFileInfo& file) const {

@@ -23,6 +23,7 @@ public:
     void requestStarted(QWebEngineUrlRequestJob* job) override;
 
 private:
+    static void ReplyNotFound(QWebEngineUrlRequestJob* job, const QString& portalPath);
     bool IsGeneratedPage(const QFileInfo& file) const;
     QByteArray ContentType(const QFileInfo& file) const;
 

@@ -233,7 +233,9 @@ bool CMorvekView::CancelNavigation(const QUrl& url, links::NavigationOrigin orig
     const links::LinkContext context{
         document != nullptr ? document->programTable : kNoPrograms,
         document != nullptr ? document->portal.areas.extensions : kNoExtensions, frame.Viewer()};
-    return links::DispatchLinkAction(AddressText(url), origin, context);
+    const QString target = AddressText(url);
+    return links::DispatchLinkAction(target, origin, context) ||
+           links::OpenFolderTarget(target, origin);
 }
 
 void CMorvekView::OnLoadStarted() {

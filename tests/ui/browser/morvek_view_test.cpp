@@ -181,17 +181,32 @@ TEST_F(MorvekViewTest, TagDescriptionLoadsWithItsStyleSheet) {
     EXPECT_TRUE(Run(u"document.body.innerText"_s).toString().contains(u"TEXTBEREICH"));
 }
 
-TEST_F(MorvekViewTest, FilesThatCannotBeServedFailTheLoad) {
-    for (const QString& path :
-         {PagePath("Fehlt.htm"), QStringLiteral(MORVEK_BROWSER_PAGES), u"/dev/zero"_s}) {
-        EXPECT_FALSE(Loaded([&path] {
+// What has no content of its own gets a short German page; a folder opens on the desktop.
+TEST_F(MorvekViewTest, MissingFilesShowAPageOfTheProgramAndFoldersOpenOnTheDesktop) {
+    const auto showAsIs = [](const QString& path) {
+        return Loaded([&path] {
             document().DeleteContents();
             document().showAsIs = true;
             document().currentPageFile = path;
             view().ShowPage();
-        })) << path.toStdString();
+        });
+    };
+    for (const QString& path : {PagePath("Fehlt.htm"), u"/dev/zero"_s}) {
+        ASSERT_TRUE(showAsIs(path)) << path.toStdString();
+        EXPECT_EQ(Run(u"document.body.innerText"_s).toString(),
+                  u"Seite nicht gefunden\n\nDie Seite "_s + path + u" wurde nicht gefunden."_s);
     }
-    EXPECT_TRUE(frame().visits.isEmpty());
+    const QUrl shown = view().url();
+    const QString folder = QStringLiteral(MORVEK_BROWSER_PAGES);
+    document().DeleteContents();
+    document().showAsIs = true;
+    document().currentPageFile = folder;
+    view().ShowPage();
+    EXPECT_TRUE(test::WaitUntil([&folder] {
+        const auto requests = browser->host.programs.ShellRequests();
+        return !requests.isEmpty() && requests.last().file == folder;
+    }));
+    EXPECT_EQ(view().url(), shown);
 }
 
 TEST_F(MorvekViewTest, PageShownAsItIsKeepsItsAddress) {
