@@ -211,13 +211,15 @@ private:
     // Moves the text of `rest` before its first "<" to the value; true when there is a "<".
     bool TakeTextUpToTag(QString& value) {
         const qsizetype open = FindTagStart(rest, 0);
-        if (open < 0) {
-            value += std::exchange(rest, {});
-            return false;
+        const QStringView text = open < 0 ? rest : rest.left(open);
+        // Most values stand on one line; copied whole they take no more room than they need.
+        if (value.isEmpty()) {
+            value = text.toString();
+        } else {
+            value += text;
         }
-        value += rest.left(open);
-        rest = rest.sliced(open);
-        return true;
+        rest = open < 0 ? QStringView() : rest.sliced(open);
+        return open >= 0;
     }
 
     // Lines are read in pieces of this size at first, doubling for longer ones.
