@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,5 +27,9 @@ long PeakBytesOfChild(Work work) {
     }
     return usage.ru_maxrss * 1024L;
 }
+
+// The peak resident size in bytes of a program run through time(1) (a child forked from this
+// process would reuse this process's freed pages and count its pages as well); -1 on failure.
+long PeakBytesOfProgram(const QString& report, const QStringList& arguments);
 
 } // namespace morvek::bench

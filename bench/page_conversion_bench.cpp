@@ -2,7 +2,7 @@
 //  - ReadTagFile / reading the same page's lines with QFile::readLine;
 //  - ConvertPage / reading the page, decoding it and writing as many UTF-16LE bytes as the
 //    conversion wrote;
-//  - the conversion's peak memory above that of an empty page's, per byte of the page;
+//  - morvek-convert's peak memory above that for an empty page, per byte of the page;
 //  - converting a style sheet with "%" signs / the same without them, and the style sheet
 //    twice as long / once (both stay near 1 and 2 when expansion is linear).
 // The "ratio" counter is the figure; times are per iteration.
@@ -135,9 +135,15 @@ void ConversionPeakBytesPerPageByte(benchmark::State& state) {
     const platform::ScopedHost host(platform::Host{&sink});
     const double pageBytes = static_cast<double>(QFileInfo(Files().page).size());
     double perByte = 0;
+    const QString report = Files().folder.filePath(QStringLiteral("peak.txt"));
+    const auto peak = [&](const QString& page) {
+        return bench::PeakBytesOfProgram(report,
+                                         {QStringLiteral(MORVEK_CONVERT), QStringLiteral("--temp"),
+                                          Files().folder.filePath(QStringLiteral("out")), page});
+    };
     for (auto _ : state) {
-        const long empty = bench::PeakBytesOfChild([] { Convert(Files().empty); });
-        const long large = bench::PeakBytesOfChild([] { Convert(Files().page); });
+        const long empty = peak(Files().empty);
+        const long large = peak(Files().page);
         perByte = static_cast<double>(large - empty) / pageBytes;
         state.SetIterationTime(1);
     }

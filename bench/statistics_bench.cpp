@@ -198,25 +198,13 @@ void MorvekStatsToPlainReader(benchmark::State& state) {
         [] { return morvek::bench::Seconds([] { morvek::bench::PeakBytesOfChild(RunPlain); }); });
 }
 
-// Through time(1): a child forked from this process would count this process's pages as well.
-long ToolPeakBytes() {
-    const QString report = BenchFiles().folder.filePath(QStringLiteral("peak.txt"));
-    const QByteArray reportName = QFile::encodeName(report);
-    const QByteArray in = QFile::encodeName(BenchFiles().statistics);
-    const QByteArray out = QFile::encodeName(BenchFiles().csv);
-    morvek::bench::PeakBytesOfChild([&] {
-        execl("/usr/bin/time", "time", "-f", "%M", "-o", reportName.constData(), MORVEK_STATS,
-              in.constData(), out.constData(), nullptr);
-    });
-    QFile file(report);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLong() * 1024L : -1;
-}
-
 void MorvekStatsPeakToCsvSize(benchmark::State& state) {
     BenchFiles();
     double ratio = 0;
     for (auto _ : state) {
-        const long peak = ToolPeakBytes();
+        const long peak = morvek::bench::PeakBytesOfProgram(
+            BenchFiles().folder.filePath(QStringLiteral("peak.txt")),
+            {QStringLiteral(MORVEK_STATS), BenchFiles().statistics, BenchFiles().csv});
         ratio = static_cast<double>(peak) / static_cast<double>(QFileInfo(BenchFiles().csv).size());
         state.SetIterationTime(1);
     }

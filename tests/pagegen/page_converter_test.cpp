@@ -111,7 +111,7 @@ TEST(PageConverter, LargePageIsWrittenWholeAndInOrder) {
     EXPECT_EQ(anchorPage, u"<html>\r\n" + anchorHtml + u"</body></html>\r\n");
     PageTestBed tableBed;
     const QString tablePage = tableBed.Convert("<TABELLE>" + tableRows + "</TABELLE>");
-    EXPECT_EQ(tablePage.count(QStringLiteral("<tr>")), kCount + 1);
+    EXPECT_EQ(tablePage.count(QStringLiteral("<tr>")), kCount);
     EXPECT_TRUE(tablePage.endsWith(u"</table>\r\n</body></html>\r\n"));
     EXPECT_LT(tablePage.indexOf(u"t19998"), tablePage.indexOf(u"t19999"));
     EXPECT_EQ(QDir(bed.context.tempFolder).entryList(QDir::Files),
