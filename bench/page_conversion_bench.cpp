@@ -1,8 +1,14 @@
-// Page conversion against its baselines, measured in the same run:
-//  - ConvertPage / ReadTagFile on the same large page (what generation adds to reading);
-//  - ReadTagFile / reading the file's lines with QFile (what tag reading adds to the I/O).
+// Page reading and conversion against their baselines, measured in the same run:
+//  - ReadTagFile / reading the same page's lines with QFile::readLine;
+//  - ConvertPage / reading the page, decoding it and writing as many UTF-16LE bytes as the
+//    conversion wrote;
+//  - morvek-convert's peak memory above that for an empty page, per byte of the page;
+//  - converting a style sheet with "%" signs / the same without them, and the style sheet
+//    twice as long / once (both stay near 1 and 2 when expansion is linear).
 // The "ratio" counter is the figure; times are per iteration.
 
+#include "child_peak.h"
+#include "large_pages.h"
 #include "pagegen/page_converter.h"
 #include "pagegen/standalone_document.h"
 #include "platform/host.h"
@@ -10,6 +16,8 @@
 #include "xml/tag_reader.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -17,49 +25,34 @@ namespace {
 
 using namespace morvek;
 
-constexpr int kRows = 4000;
-constexpr int kTextAreas = 4000;
+constexpr int kStyleSheetBytes = 1024 * 1024;
 
 class SilentMessageSink final : public platform::MessageSink {
 public:
     void ShowMessage(const QString&) override {}
 };
 
-QByteArray LargePage() {
-    QByteArray page = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<XML>\n"
-                      "<SEITE>\n  <TEXT>Gro\xdf"
-                      "e Seite</TEXT>\n  <CSS>%Root%\\main.css</CSS>\n"
-                      "</SEITE>\n<TABELLE>\n  <SPALTENBREITE>25%</SPALTENBREITE>\n";
-    for (int row = 0; row < kRows; ++row) {
-        const QByteArray n = QByteArray::number(row);
-        page += "  <TABELLENZEILE>\n    <LINKTEXT>Dokument " + n +
-                ".pdf</LINKTEXT>\n    <LINKAKTION>%Root%\\docs\\..\\Dokumente\\d" + n +
-                ".pdf</LINKAKTION>\n    <LINKTOOLTIP>Tipp " + n +
-                "</LINKTOOLTIP>\n    <BESCHREIBUNG>Beschreibung <b>" + n +
-                "</b> mit &euro; und &lt;</BESCHREIBUNG>\n  </TABELLENZEILE>\n";
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(bytes);
     }
-    page += "</TABELLE>\n";
-    for (int area = 0; area < kTextAreas; ++area) {
-        page += "<TEXTBEREICH class=\"t\">\n  <KEIN_ZEILENUMBRUCH>\n  <TEXT>Absatz " +
-                QByteArray::number(area) +
-                " mit einem Text, der über\n  zwei Zeilen geht</TEXT>\n  </KEIN_ZEILENUMBRUCH>\n"
-                "  <FARBE>#336699</FARBE><GROESSE>-1</GROESSE><SCHRIFT>Arial, 12</SCHRIFT>\n"
-                "  <LINKAKTION>prog:Editor</LINKAKTION>\n</TEXTBEREICH>\n";
-    }
-    return page + "</XML>\n";
+    return path;
 }
 
-// The page, written once, and the folder for the generated files.
+// The pages, written once, and the folder for the generated files.
 struct BenchFiles {
-    BenchFiles() {
-        page = folder.filePath(QStringLiteral("large.xml"));
-        QFile file(page);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(LargePage());
-        }
-    }
     QTemporaryDir folder;
-    QString page;
+    QString page = WriteFile(folder, QStringLiteral("large.xml"), bench::LargePage());
+    QString empty = WriteFile(folder, QStringLiteral("empty.xml"), "<XML>\n</XML>\n");
+    QString percent = WriteFile(folder, QStringLiteral("percent.xml"),
+                                bench::StyleSheetPage(kStyleSheetBytes, true));
+    QString plain = WriteFile(folder, QStringLiteral("plain.xml"),
+                              bench::StyleSheetPage(kStyleSheetBytes, false));
+    QString percentTwice = WriteFile(folder, QStringLiteral("percent2.xml"),
+                                     bench::StyleSheetPage(2 * kStyleSheetBytes, true));
+    QString output = folder.filePath(QStringLiteral("output.bin"));
 };
 
 const BenchFiles& Files() {
@@ -86,31 +79,92 @@ void ReadTags() {
         xml::ReadTagFile(Files().page, state, xml::PageFileTags, records, true));
 }
 
-void ConvertLargePage() {
+// Converts a page and deletes what it wrote; returns the size of the page written.
+qint64 Convert(const QString& page) {
     pagegen::StandaloneDocument document(Files().folder.path() + u'/');
     document.Context().variables.SetVariable(QStringLiteral("Root"), QStringLiteral("C:\\portal"),
                                              false);
-    benchmark::DoNotOptimize(pagegen::ConvertPage(document.Context(), Files().page));
+    const std::optional<QString> target = pagegen::ConvertPage(document.Context(), page);
+    if (!target) {
+        return 0;
+    }
+    const qint64 size = QFileInfo(*target).size();
+    QFile::remove(*target);
+    return size;
+}
+
+qint64 ConvertedSize() {
+    static const qint64 size = Convert(Files().page);
+    return size;
+}
+
+// What any converter has to do: read the file, decode it and write the page's bytes.
+void DecodeAndWrite() {
+    QFile in(Files().page);
+    QFile out(Files().output);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return;
+    }
+    const QString text = QString::fromLatin1(in.readAll());
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    QByteArray bytes = encoder.encode(text);
+    bytes.resize(ConvertedSize());
+    out.write(bytes);
 }
 
 template <typename Measured, typename Baseline>
 void Ratio(benchmark::State& state, Measured measured, Baseline baseline) {
     SilentMessageSink sink;
     const platform::ScopedHost host(platform::Host{&sink});
+    ConvertedSize();
     bench::MeasureRatio(
         state, [&] { return bench::Seconds(measured); }, [&] { return bench::Seconds(baseline); });
-}
-
-void ConvertPageToReadTagFile(benchmark::State& state) {
-    Ratio(state, ConvertLargePage, ReadTags);
 }
 
 void ReadTagFileToReadLines(benchmark::State& state) {
     Ratio(state, ReadTags, ReadLines);
 }
 
-BENCHMARK(ConvertPageToReadTagFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+void ConvertPageToDecodeAndWrite(benchmark::State& state) {
+    Ratio(
+        state, [] { Convert(Files().page); }, DecodeAndWrite);
+}
+
+void ConversionPeakBytesPerPageByte(benchmark::State& state) {
+    SilentMessageSink sink;
+    const platform::ScopedHost host(platform::Host{&sink});
+    const double pageBytes = static_cast<double>(QFileInfo(Files().page).size());
+    double perByte = 0;
+    const QString report = Files().folder.filePath(QStringLiteral("peak.txt"));
+    const auto peak = [&](const QString& page) {
+        return bench::PeakBytesOfProgram(report,
+                                         {QStringLiteral(MORVEK_CONVERT), QStringLiteral("--temp"),
+                                          Files().folder.filePath(QStringLiteral("out")), page});
+    };
+    for (auto _ : state) {
+        const long empty = peak(Files().empty);
+        const long large = peak(Files().page);
+        perByte = static_cast<double>(large - empty) / pageBytes;
+        state.SetIterationTime(1);
+    }
+    state.counters["ratio"] = perByte;
+}
+
+void StyleSheetWithPercentToWithout(benchmark::State& state) {
+    Ratio(
+        state, [] { Convert(Files().percent); }, [] { Convert(Files().plain); });
+}
+
+void StyleSheetTwiceAsLongToOnce(benchmark::State& state) {
+    Ratio(
+        state, [] { Convert(Files().percentTwice); }, [] { Convert(Files().percent); });
+}
+
 BENCHMARK(ReadTagFileToReadLines)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConvertPageToDecodeAndWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ConversionPeakBytesPerPageByte)->UseManualTime()->Iterations(1);
+BENCHMARK(StyleSheetWithPercentToWithout)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StyleSheetTwiceAsLongToOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

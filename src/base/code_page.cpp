@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
 
 namespace morvek::base {
 namespace {
@@ -22,6 +23,28 @@ std::optional<char> Windows1252ByteAbove0xFF(QChar c) {
         return std::nullopt;
     }
     return static_cast<char>(0x80 + index);
+}
+
+using ByteTable = std::array<char16_t, 256>;
+
+// The character of every byte, taken from the codec once: a single-byte code page decodes each
+// byte to one character of its own, whatever stands around it. Empty without the codec.
+const std::optional<ByteTable>& Windows1252Table() {
+    static const std::optional<ByteTable> table = []() -> std::optional<ByteTable> {
+        QStringDecoder decoder(kWindows1252);
+        if (!decoder.isValid()) {
+            return std::nullopt;
+        }
+        ByteTable characters{};
+        for (int byte = 0; byte < 256; ++byte) {
+            const char one = static_cast<char>(byte);
+            const QString decoded = decoder.decode(QByteArrayView(&one, 1));
+            characters[static_cast<std::size_t>(byte)] =
+                decoded.size() == 1 ? decoded[0].unicode() : char16_t{QChar::ReplacementCharacter};
+        }
+        return characters;
+    }();
+    return table;
 }
 
 } // namespace
@@ -54,11 +77,16 @@ std::optional<QByteArray> EncodeLatin1OrWindows1252(QStringView text) {
 }
 
 std::optional<QString> DecodeWindows1252(QByteArrayView bytes) {
-    QStringDecoder decoder(kWindows1252);
-    if (!decoder.isValid()) {
+    const std::optional<ByteTable>& table = Windows1252Table();
+    if (!table) {
         return std::nullopt;
     }
-    return QString(decoder.decode(bytes));
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes) {
+        *out++ = (*table)[static_cast<unsigned char>(byte)];
+    }
+    return text;
 }
 
 std::optional<QByteArray> EncodeWindows1252(QStringView text) {

@@ -32,8 +32,18 @@ QString TrimRight(QStringView text) {
     return text.left(end).toString();
 }
 
+QStringView TrimmedView(QStringView text) {
+    while (!text.isEmpty() && IsTrimSpace(text.front())) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && IsTrimSpace(text.back())) {
+        text.chop(1);
+    }
+    return text;
+}
+
 QString Trim(QStringView text) {
-    return TrimLeft(TrimRight(text));
+    return TrimmedView(text).toString();
 }
 
 } // namespace morvek::base

@@ -7,6 +7,8 @@
 namespace morvek::base {
 
 bool IsTrimSpace(QChar c);
+// The part of `text` without white space at either end, without copying it.
+QStringView TrimmedView(QStringView text);
 QString Trim(QStringView text);
 QString TrimLeft(QStringView text);
 QString TrimRight(QStringView text);

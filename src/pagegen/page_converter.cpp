@@ -79,13 +79,18 @@ std::optional<QString> ConvertPage(PageContext& document, const QString& pagePat
     }
     const ChainEntry chainEntry(document.pagesInProgress, identity);
     CPageConverter converter(document);
+    if (!ReadPage(converter, pagePath)) {
+        return std::nullopt;
+    }
+    PageSpool spool(platform::HostPath(document.tempFolder));
+    converter.takeText = [&spool](QString& text) { spool.Take(text); };
     QString html;
-    if (!ReadPage(converter, pagePath) || !GeneratePageHtml(converter, html)) {
+    if (!GeneratePageHtml(converter, html)) {
         return std::nullopt;
     }
     const QString fileName =
         base::FillTemplate(u"%sDatei%d.htm", {document.tempFolder, document.pageCounter.Take()});
-    if (!WritePageFile(fileName, html)) {
+    if (!WritePageFile(fileName, spool, html)) {
         return std::nullopt;
     }
     return fileName;

@@ -4,6 +4,7 @@
 #include "xml/tag_data.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace morvek::pagegen {
@@ -19,7 +20,15 @@ struct CPageConverter {
     QString pageFolder; // drive and folder of pagePath, with trailing separator
     QString pagePath;
     xml::CTagDataArray tags;
+    // Takes over the page's text written so far, so that a large page is not held whole;
+    // unset, the text stays in the output.
+    std::function<void(QString& pageText)> takeText;
+    // The page's output while GeneratePageHtml runs; handlers may write parts elsewhere first.
+    QString* pageText = nullptr;
 };
+
+// Hands the page's text written so far to takeText, when `output` is the page's output.
+void PassOnPageText(const CPageConverter& converter, QString& output);
 
 // Converts a page file into an HTML file in the temporary folder. The target is the file's
 // path, or pagePath itself for a web or file address; nothing when the conversion failed

@@ -54,12 +54,21 @@ bool GeneratePageHtml(CPageConverter& converter, QString& output) {
     if (!CaptureProgramTable(converter)) {
         return false;
     }
+    converter.pageText = &output;
     output += u"<html>\r\n";
     for (qsizetype i = 0; i < converter.tags.size();) {
         i = converter.tags[i].isOpen ? GenerateTopLevelElement(converter, i, output) : i + 1;
+        PassOnPageText(converter, output);
     }
     output += u"</body></html>\r\n";
+    converter.pageText = nullptr;
     return true;
+}
+
+void PassOnPageText(const CPageConverter& converter, QString& output) {
+    if (converter.takeText && &output == converter.pageText) {
+        converter.takeText(output);
+    }
 }
 
 } // namespace morvek::pagegen

@@ -113,12 +113,16 @@ qsizetype HandleTable(CPageConverter& converter, qsizetype index, QString& outpu
         case xml::TAG_GROESSE:
             settings.size = record.value;
             return i + 1;
-        case xml::TAG_TABELLENZEILE:
+        case xml::TAG_TABELLENZEILE: {
             if (!settings.headWritten) {
                 WriteTableHead(settings, output);
                 settings.headWritten = true;
             }
-            return HandleTableRow(converter, i + 1, output, settings.size, settings.colour);
+            const qsizetype next =
+                HandleTableRow(converter, i + 1, output, settings.size, settings.colour);
+            PassOnPageText(converter, output);
+            return next;
+        }
         case xml::TAG_IF:
         case xml::TAG_IFNOT:
             return EnterCondition(converter, i);

@@ -2,17 +2,20 @@
 
 #include "platform/host.h"
 
-#include <QFile>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QMutex>
-#include <QProcess>
 #include <QStandardPaths>
+#include <memory>
+
+// GLib names structure members "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gio.h>
+#pragma pop_macro("signals")
 
 namespace morvek::platform {
 namespace {
-
-constexpr int kQueryTimeoutMs = 3000;
 
 // What the desktop entry of a type's default program says.
 struct DesktopEntry {
@@ -20,28 +23,10 @@ struct DesktopEntry {
     QString icon;
 };
 
-QString QueryDefaultDesktopEntry(const QString& mimeType) {
-    QProcess process;
-    process.start(QStringLiteral("xdg-mime"),
-                  {QStringLiteral("query"), QStringLiteral("default"), mimeType});
-    if (!process.waitForFinished(kQueryTimeoutMs) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-// The program of a desktop entry's Exec line: its first word, quotes removed.
-QString ProgramOfExecLine(const QString& exec) {
-    const QString text = exec.trimmed();
-    if (text.startsWith(u'"')) {
-        const qsizetype end = text.indexOf(u'"', 1);
-        return end < 0 ? text.mid(1) : text.mid(1, end - 1);
-    }
-    const qsizetype blank = text.indexOf(u' ');
-    return blank < 0 ? text : text.left(blank);
-}
+struct GObjectRelease {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+using AppInfo = std::unique_ptr<GAppInfo, GObjectRelease>;
 
 QString FullProgramPath(const QString& program) {
     if (program.isEmpty() || program.startsWith(u'/')) {
@@ -50,31 +35,32 @@ QString FullProgramPath(const QString& program) {
     return QStandardPaths::findExecutable(program);
 }
 
-// The Exec and Icon lines of the main group of a desktop entry file.
-DesktopEntry ReadDesktopEntry(const QString& desktopId) {
-    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
-    QFile file(path);
-    DesktopEntry entry;
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return entry;
+// The entry's Icon value: a theme name, or the path of an image.
+QString IconOf(GAppInfo* info) {
+    GIcon* icon = g_app_info_get_icon(info);
+    if (icon == nullptr) {
+        return {};
     }
-    bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
-        } else if (inMainGroup && line.startsWith(QStringLiteral("Exec="))) {
-            entry.program = FullProgramPath(ProgramOfExecLine(line.mid(5)));
-        } else if (inMainGroup && line.startsWith(QStringLiteral("Icon="))) {
-            entry.icon = line.mid(5);
-        }
+    if (G_IS_THEMED_ICON(icon)) {
+        const gchar* const* names = g_themed_icon_get_names(G_THEMED_ICON(icon));
+        return names != nullptr && names[0] != nullptr ? QString::fromUtf8(names[0]) : QString();
     }
-    return entry;
+    if (G_IS_FILE_ICON(icon)) {
+        const std::unique_ptr<gchar, decltype(&g_free)> path(
+            g_file_get_path(g_file_icon_get_file(G_FILE_ICON(icon))), &g_free);
+        return path ? QString::fromLocal8Bit(path.get()) : QString();
+    }
+    return {};
 }
 
 DesktopEntry LookUpEntry(const QString& mimeType) {
-    const QString desktopId = QueryDefaultDesktopEntry(mimeType);
-    return desktopId.isEmpty() ? DesktopEntry{} : ReadDesktopEntry(desktopId);
+    const AppInfo info(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE));
+    if (!info) {
+        return {};
+    }
+    const char* executable = g_app_info_get_executable(info.get());
+    return {FullProgramPath(executable != nullptr ? QString::fromLocal8Bit(executable) : QString()),
+            IconOf(info.get())};
 }
 
 DesktopEntry CachedEntry(const QString& mimeType) {
@@ -90,11 +76,11 @@ DesktopEntry CachedEntry(const QString& mimeType) {
 
 } // namespace
 
-QString XdgDesktopApplications::DefaultProgramFor(const QString& mimeType) const {
+QString GioDesktopApplications::DefaultProgramFor(const QString& mimeType) const {
     return CachedEntry(mimeType).program;
 }
 
-QString XdgDesktopApplications::DefaultProgramIconFor(const QString& mimeType) const {
+QString GioDesktopApplications::DefaultProgramIconFor(const QString& mimeType) const {
     return CachedEntry(mimeType).icon;
 }
 

@@ -15,9 +15,9 @@ public:
     virtual QString DefaultProgramIconFor(const QString& mimeType) const = 0;
 };
 
-// Asks `xdg-mime query default` and reads the desktop entry's Exec and Icon lines; answers
-// are kept for the life of the process, since each question starts a process.
-class XdgDesktopApplications final : public DesktopApplications {
+// Asks GIO, which reads the same MIME and desktop-entry databases as the desktop's own tools,
+// within the process; answers are kept for the life of the process.
+class GioDesktopApplications final : public DesktopApplications {
 public:
     QString DefaultProgramFor(const QString& mimeType) const override;
     QString DefaultProgramIconFor(const QString& mimeType) const override;

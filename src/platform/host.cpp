@@ -9,7 +9,7 @@ Host& RealHost() {
     static ProcessEnvironment environment;
     static ProcMountTable mounts;
     static PosixSystemInfo system;
-    static XdgDesktopApplications desktop;
+    static GioDesktopApplications desktop;
     static PosixPrograms programs;
     static Host host{&messages, &settings, &environment, &mounts, &system, &desktop, &programs};
     return host;

@@ -98,7 +98,9 @@ ReadResult CAufrufStatistik::ReadStatisticsFile() {
     // Within one second the later record of the file is the newer call.
     std::reverse(rows.begin(), rows.end());
     SortStatisticsRows(rows, ColumnDate, TakeSortDirection(ColumnDate));
-    AddRows(rows);
+    if (table) {
+        table->AddRows(std::move(rows));
+    }
     return {};
 }
 
@@ -106,15 +108,6 @@ int CAufrufStatistik::TakeSortDirection(int column) {
     const int direction = sortDirections[column];
     sortDirections[column] = -direction;
     return direction;
-}
-
-void CAufrufStatistik::AddRows(const std::vector<StatisticsRow>& rows) {
-    if (!table) {
-        return;
-    }
-    for (const StatisticsRow& row : rows) {
-        table->AddRow(row);
-    }
 }
 
 } // namespace morvek::statistics

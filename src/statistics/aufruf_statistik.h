@@ -60,8 +60,6 @@ public:
     int TakeSortDirection(int column);
 
 private:
-    void AddRows(const std::vector<StatisticsRow>& rows);
-
     const config::CStartContext* startContext;
     const TickClock ticks;
     QString filePath;

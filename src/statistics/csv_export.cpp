@@ -13,50 +13,70 @@ namespace morvek::statistics {
 namespace {
 
 constexpr qsizetype kMaxHeadingLength = 99;
-
-QString CsvLine(const QStringList& fields) {
-    QString line;
-    for (const QString& field : fields) {
-        line += u'"' + field + u"\",";
-    }
-    line.chop(1);
-    return line + u"\r\n";
-}
-
-// Returns 0 or the error code; errno names the cause of a failed write on an unbuffered file.
-// The statistics texts are Windows-1252, so its characters above U+00FF (€, „, “, –) are
-// written as its bytes.
-int WriteLine(QIODevice& out, const QString& line) {
-    const std::optional<QByteArray> bytes = base::EncodeLatin1OrWindows1252(line);
-    if (!bytes) {
-        return EILSEQ;
-    }
-    errno = 0;
-    if (out.write(*bytes) != bytes->size()) {
-        return errno != 0 ? errno : EIO;
-    }
-    return 0;
-}
+// Lines gather to this many bytes before they are written.
+constexpr qsizetype kBufferSize = 64 * 1024;
 
 } // namespace
+
+template <typename Fields>
+int CsvWriter::Write(const Fields& fields) {
+    line.resize(0);
+    for (const auto& field : fields) {
+        line += u'"';
+        line += field;
+        line += u"\",";
+    }
+    line.chop(1);
+    line += u"\r\n";
+    // The statistics texts are Windows-1252, so its characters above U+00FF (€, „, “, –) are
+    // written as its bytes.
+    const std::optional<QByteArray> bytes = base::EncodeLatin1OrWindows1252(line);
+    if (!bytes) {
+        const int error = Flush();
+        return error != 0 ? error : EILSEQ;
+    }
+    buffer += *bytes;
+    return buffer.size() >= kBufferSize ? Flush() : 0;
+}
+
+int CsvWriter::WriteLine(const QStringList& fields) {
+    return Write(fields);
+}
+
+int CsvWriter::WriteLine(std::initializer_list<QStringView> fields) {
+    return Write(fields);
+}
+
+// errno names the cause of a failed write on an unbuffered file.
+int CsvWriter::Flush() {
+    if (buffer.isEmpty()) {
+        return 0;
+    }
+    errno = 0;
+    const qint64 written = out.write(buffer);
+    const int error = written == buffer.size() ? 0 : (errno != 0 ? errno : EIO);
+    buffer.resize(0);
+    return error;
+}
 
 int WriteCsv(QIODevice& out, const QStringList& header, const QList<QStringList>& rows) {
     QStringList headings;
     for (const QString& heading : header) {
         headings.append(heading.left(kMaxHeadingLength));
     }
-    if (const int error = WriteLine(out, CsvLine(headings))) {
+    CsvWriter writer(out);
+    if (const int error = writer.WriteLine(headings)) {
         return error;
     }
     for (const QStringList& row : rows) {
-        if (const int error = WriteLine(out, CsvLine(row))) {
+        if (const int error = writer.WriteLine(row)) {
             return error;
         }
     }
-    return 0;
+    return writer.Flush();
 }
 
-bool ExportCsvFile(const QString& path, const QStringList& header, const QList<QStringList>& rows) {
+bool ExportCsvFile(const QString& path, const std::function<int(QIODevice&)>& write) {
     if (path.isEmpty()) {
         platform::CurrentHost().messages->ShowMessage(base::LoadString(base::IDS_NO_SAVE_FILE));
         return false;
@@ -65,13 +85,17 @@ bool ExportCsvFile(const QString& path, const QStringList& header, const QList<Q
     int error = platform::OpenPortalFile(
         path, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, file);
     if (error == 0) {
-        error = WriteCsv(file, header, rows);
+        error = write(file);
     }
     if (error != 0) {
         platform::ReportFileError(error, path);
         return false;
     }
     return true;
+}
+
+bool ExportCsvFile(const QString& path, const QStringList& header, const QList<QStringList>& rows) {
+    return ExportCsvFile(path, [&](QIODevice& out) { return WriteCsv(out, header, rows); });
 }
 
 } // namespace morvek::statistics

@@ -6,6 +6,7 @@
 #include "platform/host.h"
 #include "statistics/aufruf_statistik.h"
 #include "statistics/csv_export.h"
+#include "statistics/ole_date.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,14 +18,29 @@ namespace {
 
 using namespace morvek;
 
+// The rows as read; their texts are made line by line as they are written.
 class CsvRows final : public statistics::StatisticsTable {
 public:
     void ClearRows() override { rows.clear(); }
-    void AddRow(const statistics::StatisticsRow& row) override {
-        rows.append(statistics::StatisticsRowTexts(row));
-    }
-    QList<QStringList> rows;
+    void AddRow(const statistics::StatisticsRow& row) override { rows.push_back(row); }
+    void AddRows(std::vector<statistics::StatisticsRow> read) override { rows = std::move(read); }
+    std::vector<statistics::StatisticsRow> rows;
 };
+
+int WriteRows(QIODevice& out, const std::vector<statistics::StatisticsRow>& rows) {
+    statistics::CsvWriter writer(out);
+    if (const int error = writer.WriteLine(statistics::StatisticsColumnHeadings())) {
+        return error;
+    }
+    for (const statistics::StatisticsRow& row : rows) {
+        const QString date = statistics::FormatOleDate(row.time);
+        const QString timeTaken = statistics::TimeTakenText(row);
+        if (const int error = writer.WriteLine({date, row.user, row.page, timeTaken})) {
+            return error;
+        }
+    }
+    return writer.Flush();
+}
 
 void ShowMessage(const QString& text) {
     platform::CurrentHost().messages->ShowMessage(text);
@@ -32,11 +48,11 @@ void ShowMessage(const QString& text) {
 
 // Written through the descriptor itself: the C library's buffer would take the lines and lose
 // a write error at exit.
-bool WriteToStandardOutput(const QList<QStringList>& rows) {
+bool WriteToStandardOutput(const std::vector<statistics::StatisticsRow>& rows) {
     QFile out;
     int error = EIO;
     if (out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = statistics::WriteCsv(out, statistics::StatisticsColumnHeadings(), rows);
+        error = WriteRows(out, rows);
     }
     if (error != 0) {
         ShowMessage(platform::FileErrorText(error, QStringLiteral("Standardausgabe")));
@@ -71,9 +87,10 @@ int main(int argc, char** argv) {
     if (!ReadTable(arguments[1], table)) {
         return 1;
     }
-    const bool written = arguments.size() == 3
-                             ? statistics::ExportCsvFile(
-                                   arguments[2], statistics::StatisticsColumnHeadings(), table.rows)
-                             : WriteToStandardOutput(table.rows);
+    const bool written =
+        arguments.size() == 3
+            ? statistics::ExportCsvFile(arguments[2],
+                                        [&](QIODevice& out) { return WriteRows(out, table.rows); })
+            : WriteToStandardOutput(table.rows);
     return written ? 0 : 1;
 }

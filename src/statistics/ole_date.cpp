@@ -55,7 +55,30 @@ QString FormatOleDate(double oleDate) {
     if (!value) {
         return QStringLiteral("Invalid DateTime");
     }
-    return value->date.toString(u"dd.MM.yyyy") + u' ' + value->time.toString(u"HH:mm:ss");
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    value->date.getDate(&year, &month, &day);
+    // "dd.MM.yyyy HH:mm:ss", written digit by digit.
+    QString text(19, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&out](int number, int digits, char16_t after) {
+        for (int i = digits - 1; i >= 0; --i) {
+            out[i] = QChar(static_cast<char16_t>(u'0' + number % 10));
+            number /= 10;
+        }
+        out += digits;
+        if (after != 0) {
+            *out++ = QChar(after);
+        }
+    };
+    put(day, 2, u'.');
+    put(month, 2, u'.');
+    put(year, 4, u' ');
+    put(value->time.hour(), 2, u':');
+    put(value->time.minute(), 2, u':');
+    put(value->time.second(), 2, 0);
+    return text;
 }
 
 } // namespace morvek::statistics

@@ -4,6 +4,7 @@
 #include "statistics/ole_date.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace morvek::statistics {
 namespace {
@@ -31,6 +32,54 @@ int TimeTakenKey(const StatisticsRow& row) {
     return row.timeTaken ? int{*row.timeTaken} : -1;
 }
 
+// A row's time as the date column sorts it, decoded once.
+struct TimeKey {
+    double time;
+    std::uint32_t row;
+    bool valid;
+};
+
+// Puts each row where `order` (the old positions in their new order) says, moving every row
+// once; `order` is used up.
+void ApplyOrder(std::vector<StatisticsRow>& rows, std::vector<std::uint32_t>& order) {
+    for (std::uint32_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) {
+            continue;
+        }
+        StatisticsRow held = std::move(rows[start]);
+        std::uint32_t at = start;
+        while (order[at] != start) {
+            const std::uint32_t from = order[at];
+            rows[at] = std::move(rows[from]);
+            order[at] = at;
+            at = from;
+        }
+        rows[at] = std::move(held);
+        order[at] = at;
+    }
+}
+
+// The same order as comparing the rows' times, with each time checked once instead of twice
+// per comparison.
+void SortByTime(std::vector<StatisticsRow>& rows, int direction) {
+    std::vector<TimeKey> keys;
+    keys.reserve(rows.size());
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
+        keys.push_back({rows[i].time, i, IsValidOleDate(rows[i].time)});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [direction](const TimeKey& a, const TimeKey& b) {
+        const int order = a.valid && b.valid ? Sign(a.time, b.time) : Sign(a.valid, b.valid);
+        return direction * order < 0;
+    });
+    std::vector<std::uint32_t> order;
+    order.reserve(keys.size());
+    for (const TimeKey& key : keys) {
+        order.push_back(key.row);
+    }
+    keys = {};
+    ApplyOrder(rows, order);
+}
+
 } // namespace
 
 QStringList StatisticsColumnHeadings() {
@@ -39,8 +88,11 @@ QStringList StatisticsColumnHeadings() {
 }
 
 QStringList StatisticsRowTexts(const StatisticsRow& row) {
-    return {FormatOleDate(row.time), row.user, row.page,
-            row.timeTaken ? QString::number(*row.timeTaken) : QString()};
+    return {FormatOleDate(row.time), row.user, row.page, TimeTakenText(row)};
+}
+
+QString TimeTakenText(const StatisticsRow& row) {
+    return row.timeTaken ? QString::number(*row.timeTaken) : QString();
 }
 
 int CompareStatisticsRows(const StatisticsRow& a, const StatisticsRow& b, int column) {
@@ -57,10 +109,20 @@ int CompareStatisticsRows(const StatisticsRow& a, const StatisticsRow& b, int co
 }
 
 void SortStatisticsRows(std::vector<StatisticsRow>& rows, int column, int direction) {
+    if (column == ColumnDate) {
+        SortByTime(rows, direction);
+        return;
+    }
     std::stable_sort(rows.begin(), rows.end(),
                      [column, direction](const StatisticsRow& a, const StatisticsRow& b) {
                          return direction * CompareStatisticsRows(a, b, column) < 0;
                      });
+}
+
+void StatisticsTable::AddRows(std::vector<StatisticsRow> rows) {
+    for (const StatisticsRow& row : rows) {
+        AddRow(row);
+    }
 }
 
 } // namespace morvek::statistics

@@ -30,6 +30,8 @@ struct StatisticsRow {
 
 // The cells as the table shows them: date, user, page, time taken ("%u").
 QStringList StatisticsRowTexts(const StatisticsRow& row);
+// The time taken as its cell shows it; empty when the record was cut short before it.
+QString TimeTakenText(const StatisticsRow& row);
 
 // Negative, zero or positive as `a` comes before, with or after `b` in ascending order of the
 // column: times by value (invalid ones first), texts folding ASCII letters only, time taken
@@ -47,6 +49,8 @@ public:
     // Removes every row and its data.
     virtual void ClearRows() = 0;
     virtual void AddRow(const StatisticsRow& row) = 0;
+    // All rows of a read at once, in their order; by default one AddRow each.
+    virtual void AddRows(std::vector<StatisticsRow> rows);
 };
 
 } // namespace morvek::statistics

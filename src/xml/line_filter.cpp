@@ -3,6 +3,7 @@
 #include "base/ascii.h"
 #include "base/trim.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvek::xml {
@@ -11,21 +12,19 @@ namespace {
 constexpr QStringView kCommentStart = u"<!--";
 constexpr QStringView kCommentEnd = u"-->";
 
-struct InlineTag {
-    QLatin1StringView markup;
-    QChar standIn;
+constexpr std::array<QStringView, 7> kInlineTags{
+    u"<br/>", u"<i>", u"</i>", u"<b>", u"</b>", u"<u>", u"</u>",
 };
 
-// Every byte of a portal file becomes a character below U+0100, so these never occur in it.
-constexpr std::array<InlineTag, 7> kInlineTags{{
-    {QLatin1StringView("<br/>"), QChar(0x0801)},
-    {QLatin1StringView("<i>"), QChar(0x0803)},
-    {QLatin1StringView("</i>"), QChar(0x0804)},
-    {QLatin1StringView("<b>"), QChar(0x0805)},
-    {QLatin1StringView("</b>"), QChar(0x0806)},
-    {QLatin1StringView("<u>"), QChar(0x0807)},
-    {QLatin1StringView("</u>"), QChar(0x0808)},
-}};
+// Each inline tag begins with "<", ends with the first ">" after it and holds neither inside,
+// so no two of them can overlap: where one begins or ends does not depend on the others.
+bool BeginsInlineTag(QStringView text) {
+    return std::ranges::any_of(kInlineTags, [&](QStringView tag) { return text.startsWith(tag); });
+}
+
+bool EndsInlineTag(QStringView text) {
+    return std::ranges::any_of(kInlineTags, [&](QStringView tag) { return text.endsWith(tag); });
+}
 
 // Cutting a comment out can join a "<", "<!" or "<!-" at the end of the kept text with the
 // rest of a "<!--" after the comment; a search from the start of the shortened line would find
@@ -42,7 +41,11 @@ qsizetype JoinedCommentStart(QStringView kept, QStringView after) {
 
 } // namespace
 
-QString RemoveComments(QStringView line, bool& inComment) {
+QString RemoveComments(const QString& text, bool& inComment) {
+    if (!inComment && !text.contains(kCommentStart)) {
+        return text;
+    }
+    const QStringView line(text);
     qsizetype next = 0;
     if (inComment) {
         const qsizetype end = line.indexOf(kCommentEnd);
@@ -74,30 +77,26 @@ QString RemoveComments(QStringView line, bool& inComment) {
     }
 }
 
-QString ProtectInlineTags(QString text) {
-    for (const InlineTag& tag : kInlineTags) {
-        text.replace(tag.markup, QString(tag.standIn));
+qsizetype FindTagStart(QStringView text, qsizetype from) {
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        if (!BeginsInlineTag(text.sliced(at))) {
+            return at;
+        }
     }
-    return text;
+    return -1;
 }
 
-QString RestoreInlineTags(QString text) {
-    for (const InlineTag& tag : kInlineTags) {
-        text.replace(tag.standIn, tag.markup);
+qsizetype FindTagEnd(QStringView text, qsizetype from) {
+    for (qsizetype at = text.indexOf(u'>', from); at >= 0; at = text.indexOf(u'>', at + 1)) {
+        if (!EndsInlineTag(text.sliced(from, at + 1 - from))) {
+            return at;
+        }
     }
-    return text;
+    return -1;
 }
 
 bool IsMarkerLine(QStringView text, QStringView marker) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && base::IsTrimSpace(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && base::IsTrimSpace(text[end - 1])) {
-        --end;
-    }
-    return base::EqualsNoCase(text.sliced(begin, end - begin), marker);
+    return base::EqualsNoCase(base::TrimmedView(text), marker);
 }
 
 } // namespace morvek::xml

@@ -8,13 +8,16 @@ namespace morvek::xml {
 // Removes the comments of one line. inComment tells whether a comment opened on an earlier
 // line is still open; it is updated for the next line. A comment still open at the end of the
 // line takes only the text from its "<!--" on, so tags in front of it are kept.
-QString RemoveComments(QStringView line, bool& inComment);
+// A line without comments is returned as it is, sharing its characters.
+QString RemoveComments(const QString& line, bool& inComment);
 
-// Hides the inline markup <br/>, <i>, </i>, <b>, </b>, <u>, </u> (exact spelling) behind
-// characters that a portal file cannot hold, so that the tag search passes over it.
-QString ProtectInlineTags(QString text);
-// Puts the inline markup back.
-QString RestoreInlineTags(QString text);
+// The tag search passes over the inline markup <br/>, <i>, </i>, <b>, </b>, <u>, </u> (exact
+// spelling), which stays part of the text it stands in.
+// The position of the first "<" from `from` on that does not begin inline markup, or -1.
+qsizetype FindTagStart(QStringView text, qsizetype from);
+// The position of the first ">" from `from` on that does not end inline markup, or -1.
+// `from` must not lie inside inline markup.
+qsizetype FindTagEnd(QStringView text, qsizetype from);
 
 // Whether the text, trimmed, is the marker (compared without regard to ASCII case).
 bool IsMarkerLine(QStringView text, QStringView marker);

@@ -22,12 +22,12 @@ QString Unquoted(QStringView value) {
 
 } // namespace
 
-bool ParseOpeningTag(QStringView tagText, QString& name, QMap<QString, QString>& attributes) {
+bool ParseOpeningTag(QStringView tagText, QStringView& name, QMap<QString, QString>& attributes) {
     qsizetype split = 0;
     while (split < tagText.size() && !kBlanks.contains(tagText[split])) {
         ++split;
     }
-    name = tagText.left(split).toString();
+    name = tagText.left(split);
     if (split == tagText.size()) {
         return true;
     }

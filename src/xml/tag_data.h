@@ -2,8 +2,7 @@
 
 #include <QMap>
 #include <QString>
-#include <memory>
-#include <vector>
+#include <deque>
 
 namespace morvek::xml {
 
@@ -20,21 +19,21 @@ struct CTagData {
     QString Attribute(const QString& upperName) const { return attributes.value(upperName); }
 };
 
-// The records of one file in file order; owns them. Records keep their addresses while the
-// array lives, so that callers may hold on to them.
+// The records of one file in file order, stored side by side in blocks; records keep their
+// addresses while the array lives, so that callers may hold on to them.
 class CTagDataArray final {
 public:
     qsizetype size() const { return static_cast<qsizetype>(records.size()); }
     bool isEmpty() const { return records.empty(); }
     const CTagData& operator[](qsizetype index) const {
-        return *records[static_cast<size_t>(index)];
+        return records[static_cast<size_t>(index)];
     }
-    CTagData& operator[](qsizetype index) { return *records[static_cast<size_t>(index)]; }
-    CTagData& Append() { return *records.emplace_back(std::make_unique<CTagData>()); }
+    CTagData& operator[](qsizetype index) { return records[static_cast<size_t>(index)]; }
+    CTagData& Append() { return records.emplace_back(); }
     void clear() { records.clear(); }
 
 private:
-    std::vector<std::unique_ptr<CTagData>> records;
+    std::deque<CTagData> records;
 };
 
 } // namespace morvek::xml

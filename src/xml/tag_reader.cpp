@@ -9,6 +9,7 @@
 #include "xml/tag_attributes.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace morvek::xml {
@@ -17,18 +18,19 @@ namespace {
 constexpr QStringView kCdataStart = u"<![CDATA[";
 constexpr QStringView kCdataEnd = u"]]>";
 
-// A tag cut out of a line: its trimmed text (without the "/" of a closing tag) and the line
-// it stands on.
+// A tag cut out of a line: its trimmed text (without the "/" of a closing tag), a view into
+// the line it stands on. A CDATA block carries its text and the place of its start line.
 struct FoundTag {
-    QString text;
+    QStringView text;
     bool closing = false;
-    LinePlace place;
+    QString cdataText;
+    std::optional<LinePlace> cdataPlace;
 };
 
 enum class Outcome { Found, End, Failed };
 
-// One read of one file. Dropping a prefix of an unshared QString only moves its start, so
-// `rest` is consumed from the front and a line with many tags is read in linear time.
+// One read of one file, one pass over each line: `rest` is the unread part of the current
+// line's content and only ever moves forward.
 class TagReader final {
 public:
     TagReader(QIODevice& source, CTagReadState& readState, TagTable tagTable, CTagDataArray& output)
@@ -49,14 +51,14 @@ public:
                 continue;
             }
             if (record.tagId == TAG_CDATA) {
-                record.value = std::exchange(state.cdataText, QString());
+                record.value = std::move(tag.cdataText);
                 continue;
             }
-            QString value;
-            if (!ReadValue(value)) {
+            if (!ReadValue(record.value)) {
+                // A value that the file's end cuts off counts as none.
+                record.value.clear();
                 return true;
             }
-            record.value = RestoreInlineTags(std::move(value));
         }
     }
 
@@ -64,18 +66,11 @@ private:
     LinePlace Here() const { return {state.fileName, state.lineNumber, state.line}; }
 
     bool NextLine() {
-        QByteArray bytes = device.readLine();
-        if (bytes.isEmpty()) {
+        if (!ReadLineBytes()) {
             state.atEnd = true;
             return false;
         }
-        if (bytes.endsWith('\n')) {
-            bytes.chop(1);
-            if (bytes.endsWith('\r')) {
-                bytes.chop(1);
-            }
-        }
-        state.line = base::DecodeLatin1(bytes);
+        state.line = base::DecodeLatin1(lineBytes);
         // Past the largest count, messages keep naming the last countable line.
         if (state.lineNumber < std::numeric_limits<int>::max()) {
             ++state.lineNumber;
@@ -83,25 +78,52 @@ private:
         return true;
     }
 
-    // The part of the current line that tags and values are read from; empty for a line
-    // to skip (comment, blank or a ";" line of the portal's own).
-    QString ContentOfLine() {
-        QString text = base::Trim(RemoveComments(state.line, state.inComment));
-        if (text.startsWith(u';')) {
-            return {};
+    // The next line into `lineBytes`, without its line end; false at the end of the device.
+    bool ReadLineBytes() {
+        lineBytes.resize(0);
+        qsizetype filled = 0;
+        for (;;) {
+            lineBytes.resize(std::max<qsizetype>(2 * filled, kLineChunk) + 1);
+            const qint64 got =
+                device.readLine(lineBytes.data() + filled, lineBytes.size() - filled);
+            if (got <= 0) {
+                lineBytes.resize(filled);
+                return filled > 0;
+            }
+            filled += got;
+            if (lineBytes[filled - 1] == '\n' || filled + 1 < lineBytes.size()) {
+                break;
+            }
         }
-        return ProtectInlineTags(std::move(text));
+        lineBytes.resize(filled);
+        if (lineBytes.endsWith('\n')) {
+            lineBytes.chop(1);
+            if (lineBytes.endsWith('\r')) {
+                lineBytes.chop(1);
+            }
+        }
+        return true;
+    }
+
+    // Makes the current line's content the text that tags and values are read from; it stays
+    // empty for a line to skip (comment, blank or a ";" line of the portal's own).
+    void TakeContentOfLine() {
+        content = RemoveComments(state.line, state.inComment);
+        rest = base::TrimmedView(content);
+        if (rest.startsWith(u';')) {
+            rest = {};
+        }
     }
 
     Outcome FindTag(FoundTag& tag) {
-        if (IsMarkerLine(state.rest, kCdataStart)) {
-            state.rest.clear();
+        if (IsMarkerLine(rest, kCdataStart)) {
+            rest = {};
             return ReadCdata(tag);
         }
-        if (const qsizetype open = state.rest.indexOf(u'<'); open >= 0) {
+        if (const qsizetype open = FindTagStart(rest, 0); open >= 0) {
             return CutTag(open, tag);
         }
-        state.rest.clear();
+        rest = {};
         while (NextLine()) {
             // Inside a comment a block start is comment like the rest of the block.
             if (!state.inComment && IsMarkerLine(state.line, kCdataStart)) {
@@ -112,62 +134,60 @@ private:
                 RemoveComments(state.line, state.inComment);
                 continue;
             }
-            state.rest = ContentOfLine();
-            if (const qsizetype open = state.rest.indexOf(u'<'); open >= 0) {
+            TakeContentOfLine();
+            if (const qsizetype open = FindTagStart(rest, 0); open >= 0) {
                 return CutTag(open, tag);
             }
         }
-        state.rest.clear();
+        rest = {};
         return Outcome::End;
     }
 
     // The tag is what lies between the "<" at `open` and the first ">" of `rest`.
     Outcome CutTag(qsizetype open, FoundTag& tag) {
-        const qsizetype close = state.rest.indexOf(u'>');
+        const qsizetype close = FindTagEnd(rest, 0);
         if (close < 0) {
             ShowMissingTagEnd(Here());
             return Outcome::Failed;
         }
         // A ">" in front of the "<" leaves an empty tag.
-        const QStringView between = close > open
-                                        ? QStringView(state.rest).sliced(open + 1, close - open - 1)
-                                        : QStringView();
-        tag.text = RestoreInlineTags(base::Trim(between));
-        tag.closing = tag.text.startsWith(u'/');
-        if (tag.closing) {
-            tag.text.remove(0, 1);
-        }
-        tag.place = Here();
-        state.rest.remove(0, close + 1);
+        const QStringView text = base::TrimmedView(
+            close > open ? rest.sliced(open + 1, close - open - 1) : QStringView());
+        tag.closing = text.startsWith(u'/');
+        tag.text = tag.closing ? text.sliced(1) : text;
+        rest = rest.sliced(close + 1);
         return Outcome::Found;
     }
 
     Outcome ReadCdata(FoundTag& tag) {
-        tag = {kCdataStart.toString(), false, Here()};
-        state.cdataText.clear();
+        tag.text = kCdataStart;
+        tag.cdataPlace = Here();
         while (NextLine()) {
             if (IsMarkerLine(state.line, kCdataEnd)) {
                 return Outcome::Found;
             }
-            state.cdataText += state.line + u"\r\n";
+            tag.cdataText += state.line;
+            tag.cdataText += u"\r\n";
         }
         ShowCdataEndMissing(state.fileName);
         return Outcome::Failed;
     }
 
     bool Identify(const FoundTag& tag, CTagData& record) {
-        QString name = tag.text;
+        QStringView name = tag.text;
         if (!tag.closing && !ParseOpeningTag(tag.text, name, record.attributes)) {
-            ShowAttributeError(tag.place);
+            ShowAttributeError(PlaceOf(tag));
         }
         record.tagId = LookUpTag(table, name);
         record.isOpen = !tag.closing;
         if (record.tagId == TAG_UNKNOWN) {
-            ShowTagNotAllowed(tag.place, tag.closing, name);
+            ShowTagNotAllowed(PlaceOf(tag), tag.closing, name.toString());
             return false;
         }
         return true;
     }
+
+    LinePlace PlaceOf(const FoundTag& tag) const { return tag.cdataPlace.value_or(Here()); }
 
     // The text after an opening tag up to the next "<", over as many lines as it takes; lines
     // after the first are joined with one blank each. False when the file ends first.
@@ -176,8 +196,8 @@ private:
             return true;
         }
         while (NextLine()) {
-            state.rest = ContentOfLine();
-            if (state.rest.isEmpty()) {
+            TakeContentOfLine();
+            if (rest.isEmpty()) {
                 continue;
             }
             if (TakeTextUpToTag(value)) {
@@ -190,20 +210,28 @@ private:
 
     // Moves the text of `rest` before its first "<" to the value; true when there is a "<".
     bool TakeTextUpToTag(QString& value) {
-        const qsizetype open = state.rest.indexOf(u'<');
-        if (open < 0) {
-            value += std::exchange(state.rest, QString());
-            return false;
+        const qsizetype open = FindTagStart(rest, 0);
+        const QStringView text = open < 0 ? rest : rest.left(open);
+        // Most values stand on one line; copied whole they take no more room than they need.
+        if (value.isEmpty()) {
+            value = text.toString();
+        } else {
+            value += text;
         }
-        value += QStringView(state.rest).left(open);
-        state.rest.remove(0, open);
-        return true;
+        rest = open < 0 ? QStringView() : rest.sliced(open);
+        return open >= 0;
     }
+
+    // Lines are read in pieces of this size at first, doubling for longer ones.
+    static constexpr qsizetype kLineChunk = 4096;
 
     QIODevice& device;
     CTagReadState& state;
     TagTable table;
     CTagDataArray& records;
+    QByteArray lineBytes;
+    QString content; // the current line without its comments
+    QStringView rest;
 };
 
 } // namespace
@@ -213,9 +241,7 @@ bool ReadTagDevice(QIODevice& device, CTagReadState& state, TagTable tagTable,
     state.lineNumber = 0;
     state.atEnd = false;
     state.line.clear();
-    state.rest.clear();
     state.inComment = false;
-    state.cdataText.clear();
     return TagReader(device, state, tagTable, records).Read();
 }
 

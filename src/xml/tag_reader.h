@@ -15,9 +15,7 @@ struct CTagReadState {
     int lineNumber = 0;
     bool atEnd = false;
     QString line; // the current line as read, for messages
-    QString rest; // unconsumed remainder of the current line
     bool inComment = false;
-    QString cdataText;
 };
 
 // Reads a portal file into its flat list of tag records. Errors are shown through the host's

@@ -99,20 +99,34 @@ constexpr std::array kPageFileTags{
     TagTableEntry{u"<![CDATA[", TAG_CDATA},
 };
 
+constexpr TagTable::Slots kStartFileSlots = TagTable::IndexOf(kStartFileTags);
+constexpr TagTable::Slots kTreeFileSlots = TagTable::IndexOf(kTreeFileTags);
+constexpr TagTable::Slots kGlobalFileSlots = TagTable::IndexOf(kGlobalFileTags);
+constexpr TagTable::Slots kPageFileSlots = TagTable::IndexOf(kPageFileTags);
+
 } // namespace
 
-constinit const TagTable StartFileTags{kStartFileTags};
-constinit const TagTable TreeFileTags{kTreeFileTags};
-constinit const TagTable GlobalFileTags{kGlobalFileTags};
-constinit const TagTable PageFileTags{kPageFileTags};
+constinit const TagTable StartFileTags{kStartFileTags, kStartFileSlots};
+constinit const TagTable TreeFileTags{kTreeFileTags, kTreeFileSlots};
+constinit const TagTable GlobalFileTags{kGlobalFileTags, kGlobalFileSlots};
+constinit const TagTable PageFileTags{kPageFileTags, kPageFileSlots};
 
-TagId LookUpTag(TagTable table, QStringView name) {
-    for (const TagTableEntry& entry : table) {
+// Entries are inserted in table order, so where two names matched the earlier one would be
+// met first on the probe path.
+TagId TagTable::Find(QStringView name) const {
+    const std::u16string_view characters(name.utf16(), static_cast<std::size_t>(name.size()));
+    for (std::size_t slot = FoldedNameHash(characters) % kTagSlots; (*slotIndex)[slot] != 0;
+         slot = (slot + 1) % kTagSlots) {
+        const TagTableEntry& entry = entries[(*slotIndex)[slot] - 1];
         if (base::EqualsNoCase(QStringView(entry.name), name)) {
             return entry.id;
         }
     }
     return TAG_UNKNOWN;
+}
+
+TagId LookUpTag(TagTable table, QStringView name) {
+    return table.Find(name);
 }
 
 } // namespace morvek::xml

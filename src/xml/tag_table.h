@@ -3,6 +3,8 @@
 #include "xml/tag_id.h"
 
 #include <QStringView>
+#include <array>
+#include <cstdint>
 #include <span>
 
 namespace morvek::xml {
@@ -12,15 +14,62 @@ struct TagTableEntry {
     TagId id;
 };
 
-// The elements a file kind allows, in table order; the first name that matches wins.
-using TagTable = std::span<const TagTableEntry>;
+// Room for the slots of a table's hash index: more than twice the entries of the largest.
+inline constexpr std::size_t kTagSlots = 128;
+
+// The hash of a name with its ASCII letters folded to upper case.
+constexpr std::uint32_t FoldedNameHash(std::u16string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (char16_t c : name) {
+        if (c >= u'a' && c <= u'z') {
+            c = static_cast<char16_t>(c - (u'a' - u'A'));
+        }
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+// The elements a file kind allows, in table order, with an index from the folded name's hash
+// to the entry (open addressing; a slot holds the entry's position plus one, 0 when empty).
+class TagTable final {
+public:
+    using Slots = std::array<std::uint8_t, kTagSlots>;
+
+    constexpr TagTable(std::span<const TagTableEntry> tableEntries, const Slots& tableSlots)
+        : entries(tableEntries), slotIndex(&tableSlots) {}
+
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+
+    // The id of an element name (compared without regard to ASCII case), or TAG_UNKNOWN.
+    TagId Find(QStringView name) const;
+
+    template <std::size_t N>
+    static constexpr Slots IndexOf(const std::array<TagTableEntry, N>& tableEntries) {
+        static_assert(2 * N < kTagSlots);
+        Slots index{};
+        for (std::size_t i = 0; i < N; ++i) {
+            std::size_t slot = FoldedNameHash(tableEntries[i].name) % kTagSlots;
+            while (index[slot] != 0) {
+                slot = (slot + 1) % kTagSlots;
+            }
+            index[slot] = static_cast<std::uint8_t>(i + 1);
+        }
+        return index;
+    }
+
+private:
+    std::span<const TagTableEntry> entries;
+    const Slots* slotIndex;
+};
 
 extern const TagTable StartFileTags;
 extern const TagTable TreeFileTags;
 extern const TagTable GlobalFileTags;
 extern const TagTable PageFileTags;
 
-// The id of an element name (compared without regard to ASCII case), or TAG_UNKNOWN.
+// The id of an element name (compared without regard to ASCII case), or TAG_UNKNOWN; the
+// time it takes does not grow with the table.
 TagId LookUpTag(TagTable table, QStringView name);
 
 } // namespace morvek::xml

@@ -92,6 +92,47 @@ TEST(PageConverter, FailedWriteDeletesTheFileAndFails) {
     EXPECT_FALSE(QFileInfo(target).isSymLink() || QFileInfo::exists(target));
 }
 
+// Pages far larger than the pieces their text is written in: a long run of anchors and a
+// table of many rows, whose text is passed on row by row.
+TEST(PageConverter, LargePageIsWrittenWholeAndInOrder) {
+    constexpr int kCount = 20000;
+    QByteArray anchors;
+    QByteArray tableRows;
+    QString anchorHtml;
+    QString rowHtml;
+    for (int n = 0; n < kCount; ++n) {
+        const QByteArray number = QByteArray::number(n);
+        anchors += "<ANKER>a" + number + "</ANKER>\n";
+        tableRows += "<TABELLENZEILE><LINKTEXT>t" + number + "</LINKTEXT></TABELLENZEILE>\n";
+        anchorHtml += u"<a name=\"a" + QString::number(n) + u"\"></a>\r\n";
+    }
+    PageTestBed bed;
+    const QString anchorPage = bed.Convert(anchors);
+    EXPECT_EQ(anchorPage, u"<html>\r\n" + anchorHtml + u"</body></html>\r\n");
+    PageTestBed tableBed;
+    const QString tablePage = tableBed.Convert("<TABELLE>" + tableRows + "</TABELLE>");
+    EXPECT_EQ(tablePage.count(QStringLiteral("<tr>")), kCount);
+    EXPECT_TRUE(tablePage.endsWith(u"</table>\r\n</body></html>\r\n"));
+    EXPECT_LT(tablePage.indexOf(u"t19998"), tablePage.indexOf(u"t19999"));
+    EXPECT_EQ(QDir(bed.context.tempFolder).entryList(QDir::Files),
+              QStringList{QStringLiteral("Datei0.htm")});
+}
+
+TEST(PageConverter, FailedWriteOfALargePageDeletesTheFileAndFails) {
+    PageTestBed bed;
+    if (!QFileInfo::exists(QStringLiteral("/dev/full"))) {
+        GTEST_SKIP() << "no device that fails every write";
+    }
+    const QString target = bed.TempFile(QStringLiteral("Datei0.htm"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), target));
+    const QByteArray page = QByteArray("<ANKER>x</ANKER>\n").repeated(20000);
+    EXPECT_FALSE(ConvertPage(bed.context, bed.WritePage(QStringLiteral("a.xml"), page)));
+    EXPECT_EQ(bed.host.messages.messages,
+              QStringList{u"Der Datentr\u00e4ger f\u00fcr " + target + u" ist voll."});
+    EXPECT_FALSE(QFileInfo(target).isSymLink() || QFileInfo::exists(target));
+    EXPECT_EQ(QDir(bed.context.tempFolder).entryList(QDir::Files), QStringList{});
+}
+
 TEST(PageConverter, LinkedPageIsConvertedFirst) {
     PageTestBed bed;
     bed.variables.SetVariable(QStringLiteral("ZORV_Root"), bed.files.Path(QStringLiteral("pages")),

@@ -36,17 +36,38 @@ TEST(LineFilter, RemovesCommentsAndCarriesAnOpenOneToTheNextLine) {
     }
 }
 
-TEST(LineFilter, ProtectsExactlyTheSevenInlineTags) {
+TEST(LineFilter, PassesOverExactlyTheSevenInlineTags) {
     const QString written = QStringLiteral("<br/><i></i><b></b><u></u>");
-    const QString hidden = ProtectInlineTags(written);
-    EXPECT_FALSE(hidden.contains(u'<'));
-    EXPECT_EQ(hidden.size(), 7);
-    EXPECT_EQ(RestoreInlineTags(hidden), written);
+    EXPECT_EQ(FindTagStart(written, 0), -1);
+    EXPECT_EQ(FindTagEnd(written, 0), -1);
 
     for (const QString& other :
          {QStringLiteral("<B>"), QStringLiteral("<br>"), QStringLiteral("<br />"),
           QStringLiteral("<I>"), QStringLiteral("<p>")}) {
-        EXPECT_EQ(ProtectInlineTags(other), other);
+        EXPECT_EQ(FindTagStart(other, 0), 0);
+        EXPECT_EQ(FindTagEnd(other, 0), other.size() - 1);
+    }
+}
+
+TEST(LineFilter, FindsTheTagAroundInlineTags) {
+    struct Case {
+        const char16_t* text;
+        qsizetype from;
+        qsizetype start;
+        qsizetype end;
+    };
+    const Case cases[] = {
+        {u"a<b>b</b><TEXT x=\"<i>\">", 0, 9, 22},
+        {u"<i>>", 0, -1, 3},
+        {u"<<b>>", 0, 0, 4},
+        {u"x<TEXT>", 1, 1, 6},
+        {u"</u<u>>", 0, 0, 6},
+        {u"<br/<br/>>", 0, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(FindTagStart(QString::fromUtf16(c.text), c.from), c.start);
+        EXPECT_EQ(FindTagEnd(QString::fromUtf16(c.text), c.from), c.end);
     }
 }
 

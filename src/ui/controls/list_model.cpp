@@ -14,6 +14,8 @@ void ListModel::SetHeadings(const QStringList& newHeadings) {
     beginResetModel();
     headings = newHeadings;
     rows.clear();
+    plainRows.clear();
+    ownRows.clear();
     published = 0;
     endResetModel();
 }
@@ -23,11 +25,9 @@ void ListModel::Clear() {
 }
 
 void ListModel::Append(QStringList values, std::unique_ptr<ListRowData> data) {
-    if (!data) {
-        data = std::make_unique<ListRowData>();
-    }
-    data->texts = std::move(values);
-    rows.push_back(std::move(data));
+    ListRowData& row = data ? *ownRows.emplace_back(std::move(data)) : plainRows.emplace_back();
+    row.texts = std::move(values);
+    rows.push_back(&row);
     // One insertion per batch: announcing each row costs views more than storing it.
     if (!publishPending) {
         publishPending = true;
@@ -50,7 +50,7 @@ int ListModel::RowCount() const {
 }
 
 ListRowData* ListModel::Row(int row) const {
-    return row >= 0 && row < RowCount() ? rows[static_cast<std::size_t>(row)].get() : nullptr;
+    return row >= 0 && row < RowCount() ? rows[static_cast<std::size_t>(row)] : nullptr;
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {
@@ -105,10 +105,10 @@ void ListModel::sort(int column, Qt::SortOrder order) {
     Publish();
     const std::vector<int> sorted = SortedOrder(column, order);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<std::unique_ptr<ListRowData>> reordered;
+    std::vector<ListRowData*> reordered;
     reordered.reserve(rows.size());
     for (const int from : sorted) {
-        reordered.push_back(std::move(rows[static_cast<std::size_t>(from)]));
+        reordered.push_back(rows[static_cast<std::size_t>(from)]);
     }
     rows.swap(reordered);
     MovePersistentIndexes(sorted);

@@ -4,6 +4,7 @@
 #include "ui/controls/list_row_data.h"
 
 #include <QAbstractTableModel>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,7 +50,11 @@ private:
 
     ColourSource colours;
     QStringList headings;
-    std::vector<std::unique_ptr<ListRowData>> rows;
+    // Rows without a data object of their own are kept side by side, the others own theirs;
+    // `rows` holds them all in their order.
+    std::deque<ListRowData> plainRows;
+    std::vector<std::unique_ptr<ListRowData>> ownRows;
+    std::vector<ListRowData*> rows;
     // The rows the views know of: the first `published` ones.
     int published = 0;
     bool publishPending = false;
