@@ -1,0 +1,29 @@
+#include "search_fixture.h"
+
+#include "support/fixtures.h"
+
+#include <QDir>
+
+namespace morvek::test {
+
+search::SearchSources PortalSources(const QString& folder) {
+    search::SearchSources sources;
+    const QString root = QDir::cleanPath(folder);
+    sources.startFile = root + QStringLiteral("/Start.xml");
+    sources.globalFile = root + QStringLiteral("\\Global.xml");
+    sources.variables.SetVariable(QStringLiteral("ZORV_Root"), root, false);
+    return sources;
+}
+
+search::SearchSources FixtureSources() {
+    return PortalSources(FixturePath("search"));
+}
+
+search::CSuchenDataArray BuildOnThisThread(const search::SearchSources& sources) {
+    search::CSuchenDataArray cache;
+    RecordingProgress progress;
+    search::BuildSearchCache(sources, cache, progress);
+    return cache;
+}
+
+} // namespace morvek::test
