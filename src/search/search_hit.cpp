@@ -25,6 +25,23 @@ std::array<const QString*, 3> SortFields(const SearchHit& hit, int column) {
 
 } // namespace
 
+QStringList SearchColumnHeadings(bool userMode) {
+    QStringList headings{QStringLiteral("Bereich"), QStringLiteral("Baumtext"),
+                         QStringLiteral("gefundener Wert")};
+    if (!userMode) {
+        headings.append(QStringLiteral("Datei"));
+    }
+    return headings;
+}
+
+QStringList SearchHitTexts(const SearchHit& hit, bool userMode) {
+    QStringList texts{hit.area, hit.treeText, hit.value};
+    if (!userMode) {
+        texts.append(hit.file);
+    }
+    return texts;
+}
+
 std::vector<SearchHit> FindHits(const CSuchenDataArray& cache, const QString& term) {
     const QString upperTerm = base::ToUpperAscii(term);
     std::vector<SearchHit> hits;

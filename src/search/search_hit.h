@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace morvek::search {
@@ -25,6 +26,11 @@ enum SearchColumn : int {
     ColumnValue = 2,
     ColumnFile = 3,
 };
+
+// "Bereich", "Baumtext", "gefundener Wert" and, except in user mode, "Datei".
+QStringList SearchColumnHeadings(bool userMode);
+// The cell texts of a hit in the columns of SearchColumnHeadings.
+QStringList SearchHitTexts(const SearchHit& hit, bool userMode);
 
 // The hits of `term` in the cache, entry by entry and value by value: one for every value
 // whose upper-cased text holds the upper-cased term. Only the ASCII letters fold, and the
