@@ -128,6 +128,7 @@ void CMorvekDoc::ClearSearchCache() {
 // there.
 void CMorvekDoc::ClearPortal() {
     ClearSearchCache();
+    frame.DocumentReset();
     portal.globalFile.clear();
     currentTreeFile.clear();
     currentPageFile.clear();

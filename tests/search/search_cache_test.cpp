@@ -11,12 +11,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString Root() {
-    return QDir::cleanPath(test::FixturePath("search"));
-}
-
 QString InRoot(const QString& name) {
-    return Root() + u'\\' + name;
+    return test::SearchRoot() + u'\\' + name;
 }
 
 struct EntryHead {
@@ -52,7 +48,7 @@ TEST_F(SearchCache, HoldsEveryFileInReadingOrder) {
     test::RecordingProgress progress;
     ASSERT_TRUE(BuildSearchCache(test::FixtureSources(), cache, progress));
     const std::vector<EntryHead> expected{
-        {KindStartFile, Root() + u"/Start.xml"_s, {}, {}},
+        {KindStartFile, test::SearchRoot() + u"/Start.xml"_s, {}, {}},
         {KindGlobalFile, InRoot(u"Global.xml"_s), {}, {}},
         {KindTreeFile, InRoot(u"BaumA.xml"_s), u"Allgemein"_s, {}},
         {KindTreeFile, InRoot(u"BaumB.xml"_s), u"Verwaltung"_s, {}},
@@ -82,7 +78,7 @@ TEST_F(SearchCache, KeepsTheTrimmedNonEmptyValuesOfEveryElement) {
 
 TEST_F(SearchCache, AStartFileThatCannotBeReadLeavesTheGlobalFile) {
     SearchSources sources = test::FixtureSources();
-    sources.startFile = Root() + u"/Fehlt.xml"_s;
+    sources.startFile = test::SearchRoot() + u"/Fehlt.xml"_s;
     const CSuchenDataArray cache = test::BuildOnThisThread(sources);
     EXPECT_EQ(Heads(cache),
               (std::vector<EntryHead>{{KindGlobalFile, InRoot(u"Global.xml"_s), {}, {}}}));

@@ -15,8 +15,12 @@ search::SearchSources PortalSources(const QString& folder) {
     return sources;
 }
 
+QString SearchRoot() {
+    return QDir::cleanPath(FixturePath("search"));
+}
+
 search::SearchSources FixtureSources() {
-    return PortalSources(FixturePath("search"));
+    return PortalSources(SearchRoot());
 }
 
 search::CSuchenDataArray BuildOnThisThread(const search::SearchSources& sources) {

@@ -21,11 +21,14 @@ inline void PrintTo(const SearchHit& hit, std::ostream* os) {
 
 namespace morvek::test {
 
+// The folder of the search portal below tests/fixtures.
+QString SearchRoot();
+
 // The sources of the portal in `folder`: its Start.xml and Global.xml, with ZORV_Root naming
 // the folder as the document defines it.
 search::SearchSources PortalSources(const QString& folder);
 
-// The search portal below tests/fixtures/search.
+// The search portal's sources.
 search::SearchSources FixtureSources();
 
 // Notes what a build reports; cancels once `cancelAfter` items are read.

@@ -1,3 +1,4 @@
+#include "search_fixture.h"
 #include "support/fixtures.h"
 #include "support/printers.h"
 #include "support/tool_run.h"
@@ -12,12 +13,8 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QString Root() {
-    return QDir::cleanPath(test::FixturePath("search"));
-}
-
 QString StartFile() {
-    return Root() + u"/Start.xml"_s;
+    return test::SearchRoot() + u"/Start.xml"_s;
 }
 
 // morvek-search as a process, with settings and temporary files of its own.
@@ -50,7 +47,7 @@ TEST_P(SearchToolLines, PrintOneLinePerHitInTheDialogsOrder) {
         Search(c.switches + QStringList{StartFile(), QString::fromUtf16(c.term)});
     QString expected;
     for (const QString& line : c.lines) {
-        expected += line.arg(Root()) + u'\n';
+        expected += line.arg(test::SearchRoot()) + u'\n';
     }
     EXPECT_EQ(QString::fromUtf8(run.out), expected);
     EXPECT_EQ(run.err, QByteArray());
@@ -91,8 +88,8 @@ TEST_F(SearchTool, WritesTheListAsCsvInIso88591) {
     EXPECT_EQ(run.out, QByteArray());
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray willkommen = QFile::encodeName(Root()) + "\\Willkommen.xml";
-    const QByteArray global = QFile::encodeName(Root()) + "\\Global.xml";
+    const QByteArray willkommen = QFile::encodeName(test::SearchRoot()) + "\\Willkommen.xml";
+    const QByteArray global = QFile::encodeName(test::SearchRoot()) + "\\Global.xml";
     EXPECT_EQ(file.readAll(), "\"Bereich\",\"Baumtext\",\"gefundener Wert\",\"Datei\"\r\n"
                               "\"\",\"\",\"Zentrale = K\xF6ln Mitte,\",\"" +
                                   global +
@@ -124,7 +121,7 @@ class SearchToolTrouble : public SearchTool, public testing::WithParamInterface<
 TEST_P(SearchToolTrouble, EndsWithExitCode2) {
     QStringList arguments;
     for (const QString& argument : GetParam().arguments) {
-        arguments.append(argument.contains(u"%1"_s) ? argument.arg(Root()) : argument);
+        arguments.append(argument.contains(u"%1"_s) ? argument.arg(test::SearchRoot()) : argument);
     }
     const test::ToolRun run = Search(arguments);
     EXPECT_EQ(run.exitCode, 2);
