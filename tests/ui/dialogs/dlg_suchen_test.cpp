@@ -297,6 +297,30 @@ TEST_F(DlgSuchenTest, TheProgressCountsTheItemsWhileTheCacheIsBuilt) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// The list fills the width from y = 40 to 25 pixels above the bottom margin; the row of
+// controls stands 21 pixels above it, the progress bar 3 pixels lower.
+TEST_F(DlgSuchenTest, LaysOutTheControlsOnEverySize) {
+    Open();
+    for (const QSize size : {QSize(700, 400), QSize(900, 300)}) {
+        dialog->resize(size);
+        const int row = size.height() - 5 - 21;
+        EXPECT_EQ(List().geometry(), QRect(5, 40, size.width() - 10, size.height() - 10 - 25 - 35));
+        EXPECT_EQ(Button(1020)->pos(), QPoint(5, row));
+        EXPECT_EQ(Find<QProgressBar>(1024)->pos(), QPoint(90, row + 3));
+        EXPECT_EQ(Button(1022)->pos(), QPoint(205, row));
+        EXPECT_EQ(Button(1023)->pos(), QPoint(305, row));
+        EXPECT_EQ(Button(2)->pos(), QPoint(505, row));
+    }
+}
+
+TEST_F(DlgSuchenTest, NarrowsColumnsWiderThan500Pixels) {
+    Open();
+    SearchFor(u"grenz"_s);
+    ASSERT_EQ(List().RowCount(), 1);
+    EXPECT_EQ(List().horizontalHeader()->sectionSize(2), 500);
+    EXPECT_LT(List().horizontalHeader()->sectionSize(0), 500);
+}
+
 TEST_F(DlgSuchenTest, AktualisierenEmptiesTheCacheAndKeepsTheRows) {
     Open();
     SearchFor(u"preisliste"_s);
