@@ -118,16 +118,9 @@ const Portal& ThePortal() {
     return portal;
 }
 
-class Unwatched final : public search::BuildProgress {
-public:
-    void ItemsCounted(qsizetype) override {}
-    void ItemRead(qsizetype) override {}
-    bool Cancelled() const override { return false; }
-};
-
 search::CSuchenDataArray Build() {
     search::CSuchenDataArray cache;
-    Unwatched progress;
+    search::BuildProgress progress;
     search::BuildSearchCache(ThePortal().sources, cache, progress);
     return cache;
 }

@@ -95,17 +95,9 @@ bool HoldsStartFile(const search::CSuchenDataArray& cache) {
     return !cache.isEmpty() && cache[0].kind == search::KindStartFile;
 }
 
-// A build that nobody watches and nobody cancels.
-class UnwatchedBuild final : public search::BuildProgress {
-public:
-    void ItemsCounted(qsizetype) override {}
-    void ItemRead(qsizetype) override {}
-    bool Cancelled() const override { return false; }
-};
-
 // The cache as the dialog builds it; false when the start file could not be read.
 bool BuildCache(app::CMorvekDoc& document) {
-    UnwatchedBuild progress;
+    search::BuildProgress progress;
     search::BuildSearchCache(document.MakeSearchSources(), document.searchCache, progress);
     return HoldsStartFile(document.searchCache);
 }

@@ -17,14 +17,15 @@ struct SearchSources {
 };
 
 // Follows a build: the number of page items once the trees are read, then each item read.
+// By itself it watches nothing and never cancels.
 class BuildProgress {
 public:
     virtual ~BuildProgress() = default;
     // Positions run from 0 to count - 1.
-    virtual void ItemsCounted(qsizetype count) = 0;
-    virtual void ItemRead(qsizetype index) = 0;
+    virtual void ItemsCounted(qsizetype) {}
+    virtual void ItemRead(qsizetype) {}
     // Asked before every file; true ends the build there.
-    virtual bool Cancelled() const = 0;
+    virtual bool Cancelled() const { return false; }
 };
 
 // Reads the start file, the global file, every area's tree file and the page file of every
