@@ -169,8 +169,10 @@ void CDlgSuchen::resizeEvent(QResizeEvent* event) {
 // The window goes on answering while the worker reads; its progress counts the page items.
 void CDlgSuchen::StartBuild() {
     build = new search::SearchCacheBuild(this);
+    // A range of 0 to 0 would turn the bar into a busy indicator; with one item or none, 0 to
+    // 1 shows the same empty bar.
     connect(build, &search::SearchCacheBuild::ItemsCounted, progress, [this](qsizetype count) {
-        progress->setRange(0, static_cast<int>(qMax<qsizetype>(count - 1, 0)));
+        progress->setRange(0, static_cast<int>(qMax<qsizetype>(count - 1, 1)));
     });
     connect(build, &search::SearchCacheBuild::ItemRead, progress,
             [this](qsizetype index) { progress->setValue(static_cast<int>(index)); });

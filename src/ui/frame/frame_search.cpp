@@ -79,8 +79,10 @@ config::CMyTreeCtrl* CMainFrame::ActiveArea() const {
                : nullptr;
 }
 
+// Only the last hit asked for is marked.
 void CMainFrame::HighlightOnNextPage(const QString& term) {
-    connect(
+    disconnect(pendingHighlight);
+    pendingHighlight = connect(
         htmlView, &QWebEngineView::loadFinished, findBar,
         [this, term] {
             {

@@ -167,6 +167,7 @@ private:
     CShowXMLArray xmlFiles;
     QPointer<CDlgDebug> logWindow;
     QPointer<CDlgSuchen> searchWindow;
+    QMetaObject::Connection pendingHighlight;
 };
 
 } // namespace morvek::ui

@@ -321,6 +321,21 @@ TEST_F(DlgSuchenTest, NarrowsColumnsWiderThan500Pixels) {
     EXPECT_LT(List().horizontalHeader()->sectionSize(0), 500);
 }
 
+// A range of 0 to 0 would show a busy bar instead of the position.
+TEST_F(DlgSuchenTest, ThePortalOfOneItemKeepsTheProgressABar) {
+    test::TempFiles files;
+    const QString start = files.Write(u"Start.xml"_s, "<XML><BEREICH><NAME>A</NAME><TREE>"
+                                                      "%ZORV_Root%\\Baum.xml</TREE></BEREICH>"
+                                                      "</XML>\n");
+    files.Write(u"Baum.xml"_s, "<XML><ITEM><TEXT>Eins</TEXT></ITEM></XML>\n");
+    ASSERT_TRUE(document.OnOpenDocument(start));
+    Open();
+    SearchFor(u"eins"_s);
+    QProgressBar* progress = Find<QProgressBar>(1024);
+    EXPECT_GT(progress->maximum(), progress->minimum());
+    EXPECT_EQ(List().RowCount(), 1);
+}
+
 TEST_F(DlgSuchenTest, AktualisierenEmptiesTheCacheAndKeepsTheRows) {
     Open();
     SearchFor(u"preisliste"_s);
