@@ -27,6 +27,9 @@ public:
     virtual void InitialUpdateFrame(CMorvekDoc& document, bool makeVisible) = 0;
     // Lets the HTML view show the empty page "about:blank".
     virtual void ShowBlankPage() = 0;
+    // The document has dropped what belonged to its start file: it was emptied, or another
+    // start file is being opened (startFile already names it).
+    virtual void DocumentReset() {}
 
     virtual config::AreaBar& GetAreaBar() = 0;
     // The call-statistics recorder; nullptr while there is none.

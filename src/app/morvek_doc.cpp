@@ -116,9 +116,19 @@ pagegen::PageContext CMorvekDoc::MakePageContext() {
                                 {}};
 }
 
+search::SearchSources CMorvekDoc::MakeSearchSources() const {
+    return search::SearchSources{startFile, portal.globalFile, portal.variables};
+}
+
+void CMorvekDoc::ClearSearchCache() {
+    searchCache.clear();
+}
+
 // What the previous start file defined; variables it put into the process environment stay
 // there.
 void CMorvekDoc::ClearPortal() {
+    ClearSearchCache();
+    frame.DocumentReset();
     portal.globalFile.clear();
     currentTreeFile.clear();
     currentPageFile.clear();

@@ -6,6 +6,8 @@
 #include "pagegen/page_context.h"
 #include "pagegen/page_counter.h"
 #include "pagegen/program_table.h"
+#include "search/cache_builder.h"
+#include "search/suchen_data.h"
 
 #include <QString>
 
@@ -45,6 +47,10 @@ public:
 
     // What page generation needs to convert one of this document's pages.
     pagegen::PageContext MakePageContext();
+    // What building the search cache reads: the start and global file with the variables.
+    search::SearchSources MakeSearchSources() const;
+    // Deletes all entries of the search cache.
+    void ClearSearchCache();
 
     DocumentFrame& Frame() const { return frame; }
 
@@ -63,6 +69,7 @@ public:
     bool fromHistory = false;
     bool busy = false; // while an empty document is set up
     CHistory history{*this};
+    search::CSuchenDataArray searchCache;
 
 private:
     void ClearPortal();

@@ -1,10 +1,7 @@
-#include "app/document_frame.h"
+#include "app/headless_frame.h"
 #include "app/morvek_app.h"
 #include "app/morvek_doc.h"
 #include "app/portal_report.h"
-#include "config/memory_tree.h"
-#include "config/statistics_target.h"
-#include "pagegen/style_colour.h"
 #include "platform/host.h"
 
 #include <QCoreApplication>
@@ -13,23 +10,6 @@
 namespace {
 
 using morvek::app::CMorvekDoc;
-
-// The frame of a viewer without window: the areas go into an in-memory bar, pages are not
-// shown, and the statistics file is only noted.
-class InspectFrame final : public morvek::app::DocumentFrame,
-                           public morvek::config::StatisticsFileTarget {
-public:
-    void InitialUpdateFrame(CMorvekDoc&, bool) override {}
-    void ShowBlankPage() override {}
-    morvek::config::AreaBar& GetAreaBar() override { return areaBar; }
-    morvek::config::StatisticsFileTarget* GetStatisticsRecorder() override { return this; }
-    const morvek::pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
-    void SetStatisticsFile(const QString& path) override { statisticsFile = path; }
-
-    morvek::config::MemoryAreaBar areaBar;
-    morvek::pagegen::DefaultLookColour look;
-    QString statisticsFile;
-};
 
 // Prints each message as the tool's host does and notes that one was shown: a report of a
 // portal whose files the viewer would complain about is no clean report.
@@ -65,7 +45,7 @@ int main(int argc, char** argv) {
         app.ExitInstance();
         return 2;
     }
-    InspectFrame frame;
+    morvek::app::HeadlessFrame frame;
     int status = 1;
     {
         CMorvekDoc document(app, frame);

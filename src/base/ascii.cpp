@@ -27,6 +27,18 @@ bool EqualsNoCase(QStringView a, QStringView b) {
     return true;
 }
 
+int CompareNoCase(QStringView a, QStringView b) {
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = ToUpperAscii(a[i]).unicode();
+        const char16_t y = ToUpperAscii(b[i]).unicode();
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 bool StartsWithNoCase(QStringView text, QStringView prefix) {
     return text.size() >= prefix.size() && EqualsNoCase(text.left(prefix.size()), prefix);
 }

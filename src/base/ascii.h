@@ -9,6 +9,9 @@ namespace morvek::base {
 QChar ToUpperAscii(QChar c);
 QString ToUpperAscii(QStringView text);
 bool EqualsNoCase(QStringView a, QStringView b);
+// Less than, equal to or greater than zero as `a` sorts before, with or after `b`, character
+// by character with the ASCII letters folded.
+int CompareNoCase(QStringView a, QStringView b);
 bool StartsWithNoCase(QStringView text, QStringView prefix);
 // Position of the first occurrence of needle in text from `from` on, or -1.
 qsizetype IndexOfNoCase(QStringView text, QStringView needle, qsizetype from = 0);

@@ -1,6 +1,7 @@
 #include "base/log.h"
 
 #include <QLoggingCategory>
+#include <utility>
 
 namespace morvek::base {
 namespace {
@@ -14,6 +15,8 @@ struct LogState {
     bool userMode = false;
     LogListener* listener = nullptr;
 };
+
+thread_local const std::function<void(const QString&)>* threadForward = nullptr;
 
 LogState& State() {
     static LogState state;
@@ -32,6 +35,10 @@ void TraceLines(const QString& text) {
 } // namespace
 
 void AppendLog(const QString& text) {
+    if (threadForward) {
+        (*threadForward)(text);
+        return;
+    }
     TraceLines(text);
     LogState& state = State();
     if (state.userMode) {
@@ -62,6 +69,15 @@ void SetLogUserMode(bool userMode) {
 
 void SetLogListener(LogListener* listener) {
     State().listener = listener;
+}
+
+ScopedThreadLog::ScopedThreadLog(std::function<void(const QString&)> forwardTo)
+    : forward(std::move(forwardTo)), previous(threadForward) {
+    threadForward = &forward;
+}
+
+ScopedThreadLog::~ScopedThreadLog() {
+    threadForward = previous;
 }
 
 } // namespace morvek::base

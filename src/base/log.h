@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The system's own running log: one text for the whole process, shown by the log window.
 // It is part of the behaviour and kept apart from developer diagnostics (QLoggingCategory).
@@ -25,5 +26,20 @@ void ClearLog();
 void SetLogUserMode(bool userMode);
 // The listener is not owned; pass nullptr to detach it.
 void SetLogListener(LogListener* listener);
+
+// While it lives, the texts that the installing thread appends go to `forward` instead of the
+// log: the log and its window belong to the user-interface thread, and a worker thread hands
+// its lines over to it.
+class ScopedThreadLog final {
+public:
+    explicit ScopedThreadLog(std::function<void(const QString&)> forward);
+    ~ScopedThreadLog();
+    ScopedThreadLog(const ScopedThreadLog&) = delete;
+    ScopedThreadLog& operator=(const ScopedThreadLog&) = delete;
+
+private:
+    std::function<void(const QString&)> forward;
+    const std::function<void(const QString&)>* previous;
+};
 
 } // namespace morvek::base

@@ -68,6 +68,9 @@ constexpr std::array kStrings{
     Entry{IDS_GO_FORWARD_LABEL, u"Eine Seite vor"},
     Entry{IDS_ADMINISTRATION_PANEL, u"Administration"},
     Entry{IDS_SEARCH_LABEL, u"Suchen"},
+    Entry{IDS_SEARCH_TERM_EMPTY, u"Feld Suchbegriff darf nicht leer sein"},
+    Entry{IDS_SELECT_ONE_ENTRY, u"Kein Eintrag oder zuviele Einträge markiert.\nEs darf nur ein "
+                                u"Eintrag markiert werden."},
     Entry{IDS_CDATA_END_MISSING, u"CDATA - Endezeichen fehlt in Datei = %s\n"},
     Entry{IDS_UPDATE_LABEL, u"Softwareupdate"},
     Entry{IDS_STATISTICS_LABEL, u"Statistik"},

@@ -20,6 +20,8 @@ Host& Installed() {
     return host;
 }
 
+thread_local const Host* threadHost = nullptr;
+
 template <typename T>
 void Overlay(T*& target, T* source) {
     if (source) {
@@ -27,25 +29,37 @@ void Overlay(T*& target, T* source) {
     }
 }
 
+void OverlayAll(Host& target, const Host& source) {
+    Overlay(target.messages, source.messages);
+    Overlay(target.settings, source.settings);
+    Overlay(target.environment, source.environment);
+    Overlay(target.mounts, source.mounts);
+    Overlay(target.system, source.system);
+    Overlay(target.desktop, source.desktop);
+    Overlay(target.programs, source.programs);
+}
+
 } // namespace
 
 const Host& CurrentHost() {
-    return Installed();
+    return threadHost ? *threadHost : Installed();
 }
 
 ScopedHost::ScopedHost(const Host& host) : previous(Installed()) {
-    Host& installed = Installed();
-    Overlay(installed.messages, host.messages);
-    Overlay(installed.settings, host.settings);
-    Overlay(installed.environment, host.environment);
-    Overlay(installed.mounts, host.mounts);
-    Overlay(installed.system, host.system);
-    Overlay(installed.desktop, host.desktop);
-    Overlay(installed.programs, host.programs);
+    OverlayAll(Installed(), host);
 }
 
 ScopedHost::~ScopedHost() {
     Installed() = previous;
+}
+
+ScopedThreadHost::ScopedThreadHost(const Host& host) : own(CurrentHost()), previous(threadHost) {
+    OverlayAll(own, host);
+    threadHost = &own;
+}
+
+ScopedThreadHost::~ScopedThreadHost() {
+    threadHost = previous;
 }
 
 } // namespace morvek::platform

@@ -38,4 +38,19 @@ private:
     Host previous;
 };
 
+// Installs the non-null facilities of `host` (not owned) for the calling thread only, over
+// the process's set, for as long as it lives: a worker thread shows its messages where the
+// thread that started it wants them.
+class ScopedThreadHost final {
+public:
+    explicit ScopedThreadHost(const Host& host);
+    ~ScopedThreadHost();
+    ScopedThreadHost(const ScopedThreadHost&) = delete;
+    ScopedThreadHost& operator=(const ScopedThreadHost&) = delete;
+
+private:
+    Host own;
+    const Host* previous;
+};
+
 } // namespace morvek::platform

@@ -3,6 +3,7 @@
 
 #include <QLoggingCategory>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace morvek::base {
 namespace {
@@ -48,6 +49,24 @@ TEST_F(LogTest, UserModeLogsNothing) {
     AppendLog(QStringLiteral("geheim"));
     EXPECT_EQ(logText(), QString());
     EXPECT_TRUE(listener.appended.isEmpty());
+}
+
+// A worker's lines go where its thread forwards them; the log and its window see none of them
+// until the owner appends them, and other threads go on logging.
+TEST_F(LogTest, AThreadForwardsItsLinesInsteadOfLogging) {
+    QStringList forwarded;
+    std::thread worker([&forwarded] {
+        const ScopedThreadLog redirect(
+            [&forwarded](const QString& text) { forwarded.append(text); });
+        AppendLog(QStringLiteral("Variable X: Wert nach 3 Zeichen abgeschnitten"));
+    });
+    worker.join();
+    EXPECT_EQ(forwarded,
+              QStringList{QStringLiteral("Variable X: Wert nach 3 Zeichen abgeschnitten")});
+    EXPECT_TRUE(logText().isEmpty());
+    EXPECT_TRUE(listener.appended.isEmpty());
+    AppendLog(QStringLiteral("a"));
+    EXPECT_EQ(logText(), QStringLiteral("a\r\n"));
 }
 
 TEST_F(LogTest, ClearEmptiesTheLogAndTellsTheWindow) {

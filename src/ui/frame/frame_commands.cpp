@@ -184,14 +184,15 @@ void CMainFrame::ConnectToolCommands() {
     };
     on(ID_CUSTOMIZE, [this] { Customize(); });
     on(ID_LOG_WINDOW, [this] { ShowLogWindow(); });
+    on(ID_SEARCH, [this] { ShowSearchWindow(); });
     on(ID_APP_ABOUT, [this] { ShowAboutBox(); });
     on(ID_XML_DISPLAY, [this] { OpenXmlFile(kFirstXmlFileCommand); });
 }
 
 // Their dialogs come with the tools that own them.
 void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id : {ID_SEARCH, ID_ENVIRONMENT, ID_ICON_GALLERY, ID_UPDATE, ID_STATISTICS,
-                         ID_EDIT_SELECT_ALL}) {
+    for (const int id :
+         {ID_ENVIRONMENT, ID_ICON_GALLERY, ID_UPDATE, ID_STATISTICS, ID_EDIT_SELECT_ALL}) {
         if (QAction* action = ribbonBar->Command(id)) {
             action->setEnabled(false);
         }
@@ -212,6 +213,9 @@ void CMainFrame::UpdateCommandStates() {
     ribbonBar->OpticalZoomSlider()->setEnabled(htmlViewActive);
     if (QAction* standard = ribbonBar->Command(ID_OPTICAL_ZOOM_DEFAULT)) {
         standard->setEnabled(htmlViewActive);
+    }
+    if (QAction* search = ribbonBar->Command(ID_SEARCH)) {
+        search->setEnabled(document && !document->startFile.isEmpty());
     }
     UpdateHistoryCommands();
 }

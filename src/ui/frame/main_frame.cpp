@@ -95,9 +95,14 @@ CMainFrame::CMainFrame(config::CStartContext& context)
 
 CMainFrame::~CMainFrame() = default;
 
+// The search dialog is bound to the document it was opened for.
 void CMainFrame::SetDocument(app::CMorvekDoc* doc) {
+    if (doc != document) {
+        delete searchWindow.data();
+    }
     document = doc;
     htmlView->SetDocument(doc);
+    UpdateCommandStates();
 }
 
 // The views take turns in the client area; the find bar of the HTML view sits below them.
@@ -219,6 +224,9 @@ void CMainFrame::RefreshColours() {
     const quint32 colour = StyleBackgroundColour();
     if (logWindow) {
         logWindow->SetBackgroundColour(colour, true);
+    }
+    if (searchWindow) {
+        searchWindow->SetBackgroundColour(colour, true);
     }
     if (!document) {
         return;
@@ -359,6 +367,9 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"),
                             areaDock->width());
     StoreWindowPlacement(*this);
+    if (searchWindow) {
+        searchWindow->reject();
+    }
     event->accept();
 }
 

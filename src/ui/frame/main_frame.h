@@ -5,6 +5,7 @@
 #include "statistics/aufruf_statistik.h"
 #include "ui/browser/view_frame.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/dialogs/dlg_suchen.h"
 #include "ui/frame/show_xml.h"
 #include "ui/looks/application_look.h"
 #include "ui/navigation/outlook_bar.h"
@@ -38,7 +39,8 @@ class CMainFrame final : public QMainWindow,
                          public app::DocumentFrame,
                          public ViewFrame,
                          public links::ViewerWindow,
-                         public TreeEvents {
+                         public TreeEvents,
+                         public SearchHitPages {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMainFrame)
 
@@ -75,6 +77,11 @@ public:
     void OpenXmlFile(int id);
     // The modeless log window: created on first use, else shown again.
     void ShowLogWindow();
+    // The search dialog while it is open.
+    CDlgSuchen* SearchWindow() const { return searchWindow; }
+    // The modeless search dialog, while a start file is open: created on first use, else
+    // shown again.
+    void ShowSearchWindow();
     void ShowAboutBox();
     // The customize dialog; after OK the current page is shown again.
     void Customize();
@@ -82,6 +89,7 @@ public:
     // DocumentFrame
     void InitialUpdateFrame(app::CMorvekDoc& document, bool makeVisible) override;
     void ShowBlankPage() override;
+    void DocumentReset() override;
     config::AreaBar& GetAreaBar() override;
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
     const pagegen::StyleColourProvider& GetStyleColour() const override;
@@ -107,6 +115,9 @@ public:
                              qsizetype itemData) override;
     QString TreeItemTooltip(NavigationTree& tree, qsizetype itemData) override;
 
+    // SearchHitPages
+    void ShowPageHit(const search::SearchHit& hit, const QString& term) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -131,6 +142,8 @@ private:
     void ApplyTextSize(int position);
     void ApplyOpticalZoom(int percent);
     config::CMyTreeCtrl* TreeOf(const NavigationTree& tree) const;
+    config::CMyTreeCtrl* ActiveArea() const;
+    void HighlightOnNextPage(const QString& term);
     void SetButtonFont(int pixels);
 
     config::CStartContext& startContext;
@@ -153,6 +166,8 @@ private:
     QFont areaButtonFont;
     CShowXMLArray xmlFiles;
     QPointer<CDlgDebug> logWindow;
+    QPointer<CDlgSuchen> searchWindow;
+    QMetaObject::Connection pendingHighlight;
 };
 
 } // namespace morvek::ui

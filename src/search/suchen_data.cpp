@@ -1,0 +1,34 @@
+#include "search/suchen_data.h"
+
+#include "base/ascii.h"
+#include "base/trim.h"
+
+#include <algorithm>
+
+namespace morvek::search {
+namespace {
+
+constexpr qsizetype kMaxValueLength = 255;
+
+} // namespace
+
+CSuchenData::CSuchenData(QString filePath, int fileKind, QString areaName, QString itemText)
+    : file(std::move(filePath)), kind(fileKind), area(std::move(areaName)),
+      treeText(std::move(itemText)) {}
+
+void CSuchenData::AddValue(QStringView value) {
+    const QString kept = base::Trim(value).left(kMaxValueLength);
+    if (kept.isEmpty()) {
+        return;
+    }
+    values.append(kept);
+    folded += base::ToUpperAscii(kept);
+    valueEnds.push_back(folded.size());
+    folded += kValueEnd;
+}
+
+qsizetype CSuchenData::ValueAt(qsizetype at) const {
+    return std::lower_bound(valueEnds.begin(), valueEnds.end(), at) - valueEnds.begin();
+}
+
+} // namespace morvek::search

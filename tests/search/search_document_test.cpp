@@ -1,0 +1,54 @@
+#include "app/converting_frame.h"
+#include "app/morvek_doc.h"
+#include "search_fixture.h"
+#include "support/fake_host.h"
+#include "support/fixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace morvek::search {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// The document owns the cache: every reset of the document empties it.
+class DocumentCache : public testing::Test {
+protected:
+    DocumentCache() { context.tempFolder = temp.path() + u'/'; }
+
+    void OpenAndBuild() {
+        ASSERT_TRUE(document.OnOpenDocument(test::FixturePath("search/Start.xml")));
+        document.searchCache = test::BuildOnThisThread(document.MakeSearchSources());
+    }
+
+    test::FakeHost host;
+    QTemporaryDir temp;
+    config::CStartContext context;
+    app::ConvertingFrame frame;
+    app::CMorvekDoc document{context, frame};
+};
+
+TEST_F(DocumentCache, IsBuiltFromTheOpenedPortal) {
+    OpenAndBuild();
+    EXPECT_EQ(document.searchCache.size(), 10);
+    EXPECT_EQ(FindHits(document.searchCache, u"nur intern"_s).size(), 1u);
+}
+
+TEST_F(DocumentCache, IsEmptiedByClearSearchCacheAndEveryReset) {
+    using Reset = void (*)(app::CMorvekDoc&);
+    const std::vector<Reset> resets{
+        [](app::CMorvekDoc& doc) { doc.ClearSearchCache(); },
+        [](app::CMorvekDoc& doc) { doc.OnNewDocument(); },
+        [](app::CMorvekDoc& doc) { doc.OnOpenDocument(test::FixturePath("window/Start.xml")); },
+    };
+    for (const Reset reset : resets) {
+        OpenAndBuild();
+        ASSERT_FALSE(document.searchCache.isEmpty());
+        reset(document);
+        EXPECT_TRUE(document.searchCache.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace morvek::search
