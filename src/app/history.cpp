@@ -141,8 +141,7 @@ void CHistory::GoToHistoryEntry() {
 
 void CHistory::NoteScrollPosition() {
     if (current != -1) {
-        entries[static_cast<size_t>(current)]->scrollPosition =
-            owner.Frame().ShownScrollPosition();
+        entries[static_cast<size_t>(current)]->scrollPosition = owner.Frame().ShownScrollPosition();
     }
 }
 
