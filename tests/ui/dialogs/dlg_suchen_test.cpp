@@ -346,9 +346,10 @@ TEST_F(DlgSuchenTest, AktualisierenEmptiesTheCacheAndKeepsTheRows) {
 }
 
 TEST_F(DlgSuchenTest, AbbrechenWhileTheCacheIsBuiltLeavesItEmptyAndNoThread) {
-    const qsizetype threadsBefore = ThreadCount();
     Open();
     Find<QLineEdit>(1019)->setText(u"preisliste"_s);
+    // Counted once the dialog is open: the toolkit starts threads of its own for windows.
+    const qsizetype threadsBefore = ThreadCount();
     QTest::mouseClick(Button(1020), Qt::LeftButton);
     ASSERT_TRUE(dialog->Building());
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
