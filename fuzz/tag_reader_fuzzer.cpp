@@ -82,7 +82,7 @@ void ReadWith(xml::TagTable table, const QByteArray& bytes) {
     if (ok && !state.atEnd) {
         std::abort();
     }
-    if (ok && table.data() == xml::PageFileTags.data()) {
+    if (ok && &*table.begin() == &*xml::PageFileTags.begin()) {
         GeneratePage(std::move(records));
     }
 }
