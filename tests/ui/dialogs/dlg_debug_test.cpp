@@ -3,6 +3,7 @@
 #include "support/printers.h"
 #include "ui/dialogs/dlg_debug.h"
 #include "ui/looks/application_look.h"
+#include "ui/support/find_control.h"
 #include "ui/support/wait_until.h"
 
 #include <QLabel>
@@ -45,7 +46,7 @@ protected:
 
     template <typename Control>
     Control* Find(int id) const {
-        return dialog->findChild<Control*>(QString::number(id));
+        return test::FindControl<Control>(*dialog, id);
     }
     QPlainTextEdit* LogEdit() const { return Find<QPlainTextEdit>(1006); }
     QString Shown() const { return LogEdit()->toPlainText(); }

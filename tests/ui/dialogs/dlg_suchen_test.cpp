@@ -7,6 +7,7 @@
 #include "support/printers.h"
 #include "ui/dialogs/dlg_suchen.h"
 #include "ui/dialogs/my_liste_such.h"
+#include "ui/support/find_control.h"
 #include "ui/support/wait_until.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ protected:
 
     template <typename Control>
     Control* Find(int id) const {
-        return dialog->findChild<Control*>(QString::number(id));
+        return test::FindControl<Control>(*dialog, id);
     }
     QPushButton* Button(int id) const { return Find<QPushButton>(id); }
     CMyListeSuch& List() const { return dialog->List(); }
