@@ -1,16 +1,15 @@
 #include "platform/file_search.h"
 
+#include "platform/file_access.h"
 #include "platform/host.h"
 #include "platform/path_mapping.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvek::platform {
@@ -49,16 +48,13 @@ bool IsProgramFile(const QString& hostPath) {
     if (hostPath.isEmpty()) {
         return false;
     }
-    // Without blocking: a pipe of that name never counts.
-    const int fd = ::open(QFile::encodeName(hostPath).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    // Only a regular file, opened without waiting: a pipe of that name never counts.
+    const int fd = OpenRegularFile(hostPath, O_RDONLY);
     if (fd < 0) {
         return false;
     }
-    struct stat info {};
     std::array<char, 4> start{};
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const ssize_t length = regular ? ::read(fd, start.data(), start.size()) : 0;
+    const ssize_t length = ::read(fd, start.data(), start.size());
     ::close(fd);
     const std::string_view head(start.data(), static_cast<size_t>(std::max<ssize_t>(length, 0)));
     return head == std::string_view("\x7F"
