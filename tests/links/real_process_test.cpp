@@ -218,14 +218,21 @@ protected:
     QString Script(const QString& name) const {
         return Executable(folder.filePath(name), "#!/bin/sh\ntouch '" + Ran().toUtf8() + "'\n");
     }
-    QStringList OpenedFiles() const {
+    // The files the recording xdg-open was given, once `expected` of them have arrived: each
+    // start is a detached process of its own, so they may finish in any order and at any time.
+    QStringList OpenedFiles(qsizetype expected) const {
         EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
-        if (!QTest::qWaitFor([this] { return QFile::exists(Opened()); }, 5000)) {
-            return {};
-        }
-        QFile file(Opened());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList opened;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile file(Opened());
+                opened = file.open(QIODevice::ReadOnly)
+                             ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                             : QStringList{};
+                return opened.size() >= expected;
+            },
+            5000));
+        return opened;
     }
 
     QByteArray savedPath;
@@ -238,7 +245,7 @@ TEST_F(ModeBitsTest, ListedDocumentIsOpenedEvenWhenItIsExecutable) {
     NoWindow window;
     EXPECT_TRUE(DispatchLinkAction(report, NavigationOrigin::GeneratedPage,
                                    {programs, extensions, window}));
-    EXPECT_EQ(OpenedFiles(), QStringList{report});
+    EXPECT_EQ(OpenedFiles(1), QStringList{report});
     EXPECT_FALSE(QFile::exists(Ran()));
 }
 
@@ -247,7 +254,7 @@ TEST_F(ModeBitsTest, ProgramEntryIsAProgramByWhatItHolds) {
     const QString xml = Executable(folder.filePath(QStringLiteral("Seite.xml")), "<XML/>\n");
     StartProgramEntry({text, {}, {}, QStringLiteral("0")});
     LaunchViaShell(xml, {}, {}, 0);
-    EXPECT_EQ(OpenedFiles().size(), 2);
+    EXPECT_EQ(OpenedFiles(2).size(), 2);
     EXPECT_FALSE(QFile::exists(Ran()));
 
     StartProgramEntry({Script(QStringLiteral("werkzeug")), {}, {}, QStringLiteral("0")});
