@@ -24,7 +24,7 @@ public:
 
     // The initial update of the frame's views: the HTML view shows the document's
     // currentPageFile.
-    virtual void InitialUpdateFrame(CMorvekDoc& document, bool makeVisible) = 0;
+    virtual void InitialUpdateFrame() = 0;
     // Lets the HTML view show the empty page "about:blank".
     virtual void ShowBlankPage() = 0;
 

@@ -141,8 +141,7 @@ void CHistory::GoToHistoryEntry() {
 
 void CHistory::NoteScrollPosition() {
     if (current != -1) {
-        entries[static_cast<size_t>(current)]->scrollPosition =
-            owner.Frame().ShownScrollPosition();
+        entries[static_cast<size_t>(current)]->scrollPosition = owner.Frame().ShownScrollPosition();
     }
 }
 
@@ -178,7 +177,7 @@ void CHistory::ShowEntryPage(const CHistoryData& entry) {
         owner.currentPageFile = entry.visitedPage;
     }
     owner.fromHistory = true;
-    owner.Frame().InitialUpdateFrame(owner, true);
+    owner.Frame().InitialUpdateFrame();
 }
 
 void CHistory::Clear() {

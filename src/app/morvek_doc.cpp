@@ -14,6 +14,7 @@
 #include "platform/file_access.h"
 #include "platform/host.h"
 #include "platform/portal_path.h"
+#include "platform/program_settings.h"
 
 #include <QFile>
 
@@ -30,9 +31,7 @@ bool CanOpen(const QString& path) {
 }
 
 bool CalendarTabVisible() {
-    const platform::Settings& settings = *platform::CurrentHost().settings;
-    return settings.IntValue(QStringLiteral("DlgAnpassen"), QStringLiteral("CheckKalender"), 0) !=
-           0;
+    return platform::settings::Read(platform::settings::kCalendarTab) != 0;
 }
 
 } // namespace
@@ -90,7 +89,7 @@ void CMorvekDoc::DeleteContents() {
 void CMorvekDoc::RequestPage(const QString& path) {
     DeleteContents();
     currentPageFile = path;
-    frame.InitialUpdateFrame(*this, true);
+    frame.InitialUpdateFrame();
 }
 
 void CMorvekDoc::OnAreaTabChanged(int tab) {

@@ -19,7 +19,7 @@ using morvek::app::CMorvekDoc;
 class InspectFrame final : public morvek::app::DocumentFrame,
                            public morvek::config::StatisticsFileTarget {
 public:
-    void InitialUpdateFrame(CMorvekDoc&, bool) override {}
+    void InitialUpdateFrame() override {}
     void ShowBlankPage() override {}
     morvek::config::AreaBar& GetAreaBar() override { return areaBar; }
     morvek::config::StatisticsFileTarget* GetStatisticsRecorder() override { return this; }

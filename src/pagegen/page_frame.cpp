@@ -7,7 +7,7 @@
 #include "pagegen/page_converter.h"
 #include "pagegen/record_walk.h"
 #include "pagegen/text_elements.h"
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "xml/tag_id.h"
 
 namespace morvek::pagegen {
@@ -25,8 +25,7 @@ struct PageFrame {
 
 // The user's choice to colour pages after the look is read anew for every page.
 bool PagesTakeLookColour() {
-    return platform::CurrentHost().settings->IntValue(QStringLiteral("DlgAnpassen"),
-                                                      QStringLiteral("CheckFarbe"), 0) == 1;
+    return platform::settings::Read(platform::settings::kPagesTakeLookColour) == 1;
 }
 
 QString BackgroundColourStyle(const QString& colour) {

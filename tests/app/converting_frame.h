@@ -21,11 +21,11 @@ public:
 // the way the browser view does.
 class ConvertingFrame final : public DocumentFrame, public config::StatisticsFileTarget {
 public:
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append(document.currentPageFile);
-        pagegen::PageContext context = document.MakePageContext();
+    void InitialUpdateFrame() override {
+        requests.append(document->currentPageFile);
+        pagegen::PageContext context = document->MakePageContext();
         const std::optional<QString> target =
-            pagegen::ConvertPage(context, document.currentPageFile);
+            pagegen::ConvertPage(context, document->currentPageFile);
         targets.append(target.value_or(QString()));
     }
     void ShowBlankPage() override { ++blankPages; }
@@ -34,6 +34,7 @@ public:
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
     void SetStatisticsFile(const QString& path) override { statisticsFiles.append(path); }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
     config::MemoryAreaBar areaBar;
     GreyLook look;
     QStringList requests;

@@ -63,8 +63,8 @@ public:
         QString page;
         bool fromHistory;
     };
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append({document.currentPageFile, document.fromHistory});
+    void InitialUpdateFrame() override {
+        requests.append({document->currentPageFile, document->fromHistory});
     }
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
@@ -72,6 +72,7 @@ public:
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
     HistoryList* GetHistoryList() override { return &list; }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
     config::MemoryAreaBar areaBar;
     NoLook look;
     ListDouble list;
@@ -81,6 +82,7 @@ public:
 class HistoryTest : public testing::Test {
 protected:
     HistoryTest() {
+        frame.document = &document;
         context.tempFolder = temp.path() + u'/';
         host.mounts.mounts = {{u"/"_s, u"/dev/vda1"_s, u"ext4"_s, false}};
     }

@@ -33,6 +33,7 @@ QString ReadPage(const QString& path) {
 class DocumentTest : public testing::Test {
 protected:
     DocumentTest() {
+        frame.document = &document;
         base::ClearLog();
         context.tempFolder = temp.path() + u'/';
         host.system.loginName = u"tester"_s;

@@ -18,14 +18,13 @@ using namespace Qt::Literals::StringLiterals;
 
 class RecordingFrame final : public DocumentFrame {
 public:
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append(document.currentPageFile);
-    }
+    void InitialUpdateFrame() override { requests.append(document->currentPageFile); }
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return nullptr; }
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
     config::MemoryAreaBar areaBar;
     pagegen::DefaultLookColour look;
     QStringList requests;
@@ -128,6 +127,7 @@ TEST(PortalRobustnessTest, AnyStartGlobalAndTreeFileContentIsSurvived) {
     context.tempFolder = temp.path() + u'/';
     RecordingFrame frame;
     CMorvekDoc document(context, frame);
+    frame.document = &document;
     SoupWriter soup(20261211);
     for (int round = 0; round < 150; ++round) {
         files.Write(u"Global.xml"_s,

@@ -25,6 +25,7 @@ TEST(SamplePortalTest, EveryPageOfEveryAreaConverts) {
     context.tempFolder = temp.path() + u'/';
     ConvertingFrame frame;
     CMorvekDoc document(context, frame);
+    frame.document = &document;
 
     ASSERT_TRUE(
         document.OnOpenDocument(QDir::cleanPath(test::FixturePath("../../sample/Start.xml"))));

@@ -7,6 +7,7 @@
 #include "links/link_dispatch.h"
 #include "pagegen/page_converter.h"
 #include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/browser/browser_profile.h"
 #include "ui/browser/browser_url.h"
 #include "ui/browser/morvek_page.h"
@@ -37,7 +38,6 @@ using namespace Qt::Literals::StringLiterals;
 
 // Default font sizes in pixels for the text sizes 0 to 4 (smallest to largest).
 constexpr std::array<int, 5> kTextSizes = {12, 14, 16, 19, 24};
-constexpr int kDefaultTextSize = 2;
 
 const QUrl& BlankPage() {
     static const QUrl blank(u"about:blank"_s);
@@ -135,8 +135,7 @@ void CMorvekView::ShowBlankPage() {
 }
 
 void CMorvekView::ApplyTextZoom() {
-    const int size =
-        platform::CurrentHost().settings->IntValue(u"Frame"_s, u"ZoomHtml"_s, kDefaultTextSize);
+    const int size = platform::settings::Read(platform::settings::kTextZoom);
     const int step = std::clamp(size, 0, static_cast<int>(kTextSizes.size()) - 1);
     morvekPage->settings()->setFontSize(QWebEngineSettings::DefaultFontSize,
                                         kTextSizes[static_cast<size_t>(step)]);

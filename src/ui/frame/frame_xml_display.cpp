@@ -1,5 +1,6 @@
 // The XML display: the files behind the page shown, each opened with its associated program.
 #include "app/morvek_doc.h"
+#include "base/command_id.h"
 #include "base/string_table.h"
 #include "base/template_text.h"
 #include "links/program_launch.h"
@@ -19,7 +20,6 @@
 namespace morvek::ui {
 namespace {
 
-constexpr int kXmlDisplayCommand = 3101;
 constexpr int kNoIconImage = 11;
 constexpr int kSmallIconSize = 16;
 
@@ -51,13 +51,13 @@ void CMainFrame::FillXmlMenu() {
             AddXmlFile(path);
         }
     }
-    if (QAction* command = ribbonBar->Command(kXmlDisplayCommand)) {
+    if (QAction* command = ribbonBar->Command(base::ID_XML_DISPLAY)) {
         command->setEnabled(!xmlFiles.empty());
     }
 }
 
 void CMainFrame::AddXmlFile(const QString& path) {
-    const int id = kFirstXmlFileCommand + static_cast<int>(xmlFiles.size());
+    const int id = base::ID_XML_FILE_FIRST + static_cast<int>(xmlFiles.size());
     const QString hostPath = platform::HostPath(path);
     const bool exists = FileExists(hostPath);
     const CShowXML& entry = *xmlFiles.emplace_back(std::make_unique<CShowXML>(
@@ -72,7 +72,7 @@ void CMainFrame::AddXmlFile(const QString& path) {
 }
 
 void CMainFrame::OpenXmlFile(int id) {
-    const qsizetype k = id - kFirstXmlFileCommand;
+    const qsizetype k = id - base::ID_XML_FILE_FIRST;
     if (k < 0 || k >= static_cast<qsizetype>(xmlFiles.size())) {
         return;
     }

@@ -2,12 +2,13 @@
 
 #include "app/morvek_doc.h"
 #include "base/ascii.h"
+#include "base/command_id.h"
 #include "base/decimal.h"
 #include "base/string_table.h"
 #include "base/trim.h"
 #include "config/navigation.h"
 #include "config/start_context.h"
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/controls/calendar_bar.h"
@@ -33,26 +34,17 @@
 namespace morvek::ui {
 namespace {
 
+namespace settings = platform::settings;
+
 // The system's limit for the text of an info tip.
 constexpr qsizetype kInfoTipLength = 1024;
-
-platform::Settings& HostSettings() {
-    return *platform::CurrentHost().settings;
-}
-
-int StoredInt(const QString& section, const QString& key, int defaultValue) {
-    return HostSettings().IntValue(section, key, defaultValue);
-}
 
 RibbonOptions RibbonOptionsOf(const config::CStartContext& context) {
     RibbonOptions options;
     options.userMode = context.userMode;
     options.shiftAtStart = context.shiftAtStart;
-    options.zoomHtml = StoredInt(QStringLiteral("Frame"), QStringLiteral("ZoomHtml"), 2);
-    options.navFontSize =
-        HostSettings()
-            .Value(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), QStringLiteral("14"))
-            .toString();
+    options.zoomHtml = settings::Read(settings::kTextZoom);
+    options.navFontSize = settings::Read(settings::kNavFontSize);
     return options;
 }
 
@@ -66,8 +58,7 @@ void SetPaneText(QLabel& pane, const QString& text) {
 } // namespace
 
 CMainFrame::CMainFrame(config::CStartContext& context)
-    : startContext(context), appLook(StoredInt(QStringLiteral("Workspace"),
-                                               QStringLiteral("ApplicationLook"), kDefaultLook)),
+    : startContext(context), appLook(settings::Read(settings::kApplicationLook)),
       callStatistics(&context) {
     setObjectName(QStringLiteral("MAIN_MORVEK"));
     setWindowIcon(ProgramIcon());
@@ -75,7 +66,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
     ApplyLook(appLook);
     // The saved pane and ribbon layout of the workspace is not restored. The section holds
     // the look too: only a look chosen in this run is stored for the next start.
-    HostSettings().RemoveSection(QStringLiteral("Workspace"));
+    settings::ClearWorkspace();
 
     ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
     setMenuWidget(ribbonBar);
@@ -84,7 +75,7 @@ CMainFrame::CMainFrame(config::CStartContext& context)
 
     CreateViews();
 
-    CreateAreaBar(StoredInt(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"), 250));
+    CreateAreaBar(settings::Read(settings::kAreaBarWidth));
     ConnectCommands();
     FillXmlMenu();
     RefreshColours();
@@ -126,16 +117,16 @@ void CMainFrame::CreateViews() {
 void CMainFrame::CreateStatusBar() {
     linkPane = new QLabel(base::LoadString(base::IDS_STATUS_LINK_PANE), this);
     titlePane = new QLabel(base::LoadString(base::IDS_STATUS_TITLE_PANE), this);
-    linkPane->setObjectName(QStringLiteral("120"));
-    titlePane->setObjectName(QStringLiteral("121"));
+    linkPane->setObjectName(QString::number(base::ID_STATUS_LINK_PANE));
+    titlePane->setObjectName(QString::number(base::ID_STATUS_TITLE_PANE));
     linkPane->setMinimumWidth(1);
     statusBar()->addWidget(linkPane, 1);
     statusBar()->addPermanentWidget(titlePane);
 }
 
-bool CMainFrame::CreateAreaBar(int width) {
+void CMainFrame::CreateAreaBar(int width) {
     areaDock = new QDockWidget(base::LoadString(base::IDS_AREA_BAR_CAPTION), this);
-    areaDock->setObjectName(QStringLiteral("185"));
+    areaDock->setObjectName(QString::number(base::ID_AREA_BAR));
     areaDock->setAccessibleName(base::LoadString(base::IDS_AREA_BAR_PANE));
     // Resizable, but it neither floats nor closes.
     areaDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -145,15 +136,13 @@ bool CMainFrame::CreateAreaBar(int width) {
     areaDock->setWidget(areaBar);
     addDockWidget(Qt::LeftDockWidgetArea, areaDock);
     resizeDocks({areaDock}, {width}, Qt::Horizontal);
-    areaBar->SetAnimation(
-        StoredInt(QStringLiteral("Workspace"), QStringLiteral("OutlookAnimation"), 1) != 0);
+    areaBar->SetAnimation(settings::Read(settings::kOutlookAnimation) != 0);
     SetButtonFont(base::ReadDecimal(ribbonBar->NavFontEdit()->text()));
     connect(areaBar, &COutlookBar::activeTabChanged, this, [this](int tab) {
         if (document) {
             document->OnAreaTabChanged(tab);
         }
     });
-    return true;
 }
 
 void CMainFrame::CreateSecondView() {
@@ -209,8 +198,7 @@ void CMainFrame::ApplyLook(int id) {
     }
     RefreshColours();
     repaint();
-    HostSettings().SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
-                            appLook);
+    settings::Write(settings::kApplicationLook, appLook);
     UpdateCommandStates();
     QApplication::restoreOverrideCursor();
 }
@@ -228,12 +216,12 @@ void CMainFrame::RefreshColours() {
             tree->window->SetBackgroundColour(colour);
         }
     }
-    InitialUpdateFrame(*document, true);
+    InitialUpdateFrame();
 }
 
 void CMainFrame::ApplyNavFontSize() {
     const QString text = ribbonBar->NavFontEdit()->text();
-    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), text);
+    settings::Write(settings::kNavFontSize, text);
     const int pixels = base::ReadDecimal(text);
     if (document) {
         for (const auto& tree : document->portal.areas.trees) {
@@ -263,7 +251,7 @@ QString CMainFrame::TitlePaneText() const {
     return titlePane->text();
 }
 
-void CMainFrame::InitialUpdateFrame(app::CMorvekDoc&, bool) {
+void CMainFrame::InitialUpdateFrame() {
     htmlView->ShowPage();
     UpdateHistoryCommands();
 }
@@ -356,8 +344,7 @@ QString CMainFrame::TreeItemTooltip(NavigationTree& tree, qsizetype itemData) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"),
-                            areaDock->width());
+    settings::Write(settings::kAreaBarWidth, areaDock->width());
     StoreWindowPlacement(*this);
     event->accept();
 }
@@ -381,7 +368,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         urls.first().isLocalFile() ? urls.first().toLocalFile() : urls.first().toString();
     document->currentPageFile = path;
     setWindowTitle(path);
-    InitialUpdateFrame(*document, true);
+    InitialUpdateFrame();
 }
 
 } // namespace morvek::ui

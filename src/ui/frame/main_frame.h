@@ -50,6 +50,8 @@ public:
     // The one document, once it exists.
     void SetDocument(app::CMorvekDoc* document);
     // The hidden table view of database pages; until it exists only the HTML view is shown.
+    // Today it only makes the HTML view the first of the two views: the table view itself
+    // comes with the database pages.
     void CreateSecondView();
     // Makes the area bar's active tab active again and announces it, so that its tree loads
     // and the page of its first item is shown; the tree gets the keyboard focus.
@@ -71,7 +73,8 @@ public:
     // The log window while it is open.
     CDlgDebug* LogWindow() const { return logWindow; }
 
-    // Opens the active XML file of command id (3110 and up) with its associated program.
+    // Opens the active XML file of command id (base::ID_XML_FILE_FIRST and up) with its associated
+    // program.
     void OpenXmlFile(int id);
     // The modeless log window: created on first use, else shown again.
     void ShowLogWindow();
@@ -80,7 +83,7 @@ public:
     void Customize();
 
     // DocumentFrame
-    void InitialUpdateFrame(app::CMorvekDoc& document, bool makeVisible) override;
+    void InitialUpdateFrame() override;
     void ShowBlankPage() override;
     config::AreaBar& GetAreaBar() override;
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
@@ -115,7 +118,7 @@ protected:
 private:
     void CreateViews();
     void CreateStatusBar();
-    bool CreateAreaBar(int width);
+    void CreateAreaBar(int width);
     void ConnectCommands();
     void ConnectFileCommands();
     void ConnectViewCommands();

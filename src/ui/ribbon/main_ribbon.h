@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/program_settings.h"
+
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -20,8 +22,8 @@ class RibbonPanel;
 struct RibbonOptions {
     bool userMode = false;
     bool shiftAtStart = false;
-    int zoomHtml = 2;
-    QString navFontSize = QStringLiteral("14");
+    int zoomHtml = platform::settings::kTextZoom.defaultValue;
+    QString navFontSize = platform::settings::kNavFontSize.defaultValue.toString();
 };
 
 // The program's ribbon with all its commands. The frame carries the commands out: it
@@ -37,11 +39,11 @@ public:
     // 210..218); nullptr for an id the ribbon does not carry. Triggering runs the command;
     // enabling greys the element.
     QAction* Command(int id) const;
-    QSlider* TextZoomSlider() const;    // 3004
-    QSlider* OpticalZoomSlider() const; // 3006
-    QLineEdit* NavFontEdit() const;     // the edit of 3000
-    QComboBox* HistoryCombo() const;    // 3153
-    QMenu* XmlMenu() const;             // the sub-menu of 3101; nullptr in user mode
+    QSlider* TextZoomSlider() const;    // base::ID_TEXT_ZOOM
+    QSlider* OpticalZoomSlider() const; // base::ID_OPTICAL_ZOOM
+    QLineEdit* NavFontEdit() const;     // the edit of base::ID_NAV_FONT_SIZE
+    QComboBox* HistoryCombo() const;    // base::ID_HISTORY_LIST
+    QMenu* XmlMenu() const; // the sub-menu of base::ID_XML_DISPLAY; nullptr in user mode
 
 private:
     QAction* AddCommand(int id, int labelId, const QIcon& icon);

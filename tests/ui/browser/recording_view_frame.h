@@ -22,7 +22,7 @@ class RecordingViewFrame final : public app::DocumentFrame,
                                  public pagegen::StyleColourProvider {
 public:
     // The document's frame part: the HTML view shows the page.
-    void InitialUpdateFrame(app::CMorvekDoc&, bool) override { view->ShowPage(); }
+    void InitialUpdateFrame() override { view->ShowPage(); }
     void ShowBlankPage() override { view->ShowBlankPage(); }
     config::AreaBar& GetAreaBar() override { return areaBar; }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return nullptr; }

@@ -1,3 +1,4 @@
+#include "base/command_id.h"
 #include "base/log.h"
 #include "support/printers.h"
 #include "ui/browser/find_bar.h"
@@ -273,8 +274,8 @@ TEST(MainFrameTest, ALookChangeRecoloursTheTreesAndAPageColouredAfterTheLook) {
                css;
     }));
     EXPECT_EQ(window.host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 216);
-    EXPECT_TRUE(window.frame->Ribbon().Command(216)->isChecked());
-    EXPECT_FALSE(window.frame->Ribbon().Command(215)->isChecked());
+    EXPECT_TRUE(window.frame->Ribbon().Command(base::ID_LOOK_OFFICE_2007_BLACK)->isChecked());
+    EXPECT_FALSE(window.frame->Ribbon().Command(base::ID_LOOK_OFFICE_2007_BLUE)->isChecked());
 }
 
 // The workspace section is cleared at every start: a chosen look is used at the next start,
@@ -298,7 +299,7 @@ TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
     EXPECT_EQ(frame.AppLook(), 215);
     EXPECT_EQ(frame.Ribbon().TextZoomSlider()->value(), 2);
     EXPECT_EQ(frame.Ribbon().NavFontEdit()->text(), u"14"_s);
-    EXPECT_EQ(frame.findChild<QDockWidget*>(u"185"_s)->width(), 250);
+    EXPECT_EQ(frame.findChild<QDockWidget*>(QString::number(base::ID_AREA_BAR))->width(), 250);
 
     frame.Ribbon().TextZoomSlider()->setValue(4);
     EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"ZoomHtml"_s, 0), 4);
@@ -320,7 +321,8 @@ TEST(MainFrameTest, TheStoredAreaBarWidthIsUsedAtTheNextStart) {
     WindowFixture window;
     window.host.settings.SetValue(u"Frame"_s, u"BreiteOutlookBar"_s, 320);
     ASSERT_TRUE(window.Start());
-    EXPECT_EQ(window.frame->findChild<QDockWidget*>(u"185"_s)->width(), 320);
+    EXPECT_EQ(window.frame->findChild<QDockWidget*>(QString::number(base::ID_AREA_BAR))->width(),
+              320);
 }
 
 struct ViewCase {
