@@ -35,6 +35,8 @@ public:
     virtual const pagegen::StyleColourProvider& GetStyleColour() const = 0;
     // The ribbon's list of visited pages; frames without a ribbon have none.
     virtual HistoryList* GetHistoryList() { return nullptr; }
+    // A visit was added to the page history: commands that step through it may change.
+    virtual void HistoryChanged() {}
     // How far the page shown last is scrolled; frames without a view show none.
     virtual QPointF ShownScrollPosition() const { return {}; }
 };

@@ -44,6 +44,10 @@ void Write(const BytesSetting& setting, const QByteArray& value) {
     SetValue(setting.section, setting.key, value);
 }
 
+bool PagesTakeLookColour() {
+    return Read(kPagesTakeLookColour) == 1;
+}
+
 void ClearWorkspace() {
     Stored().RemoveSection(kWorkspace.toString());
 }

@@ -62,6 +62,9 @@ void Write(const TextSetting& setting, const QString& value);
 QByteArray Read(const BytesSetting& setting);
 void Write(const BytesSetting& setting, const QByteArray& value);
 
+// Whether the user chose pages coloured after the look: only the value 1 counts.
+bool PagesTakeLookColour();
+
 // Deletes the workspace section with all its values.
 void ClearWorkspace();
 

@@ -49,7 +49,7 @@ public:
 
     // Starts writing one record of the page and returns at once. Nothing is recorded while
     // the file path is empty or more than 20 records are still being written.
-    void RecordCall(const QString& page);
+    void RecordCall(const QString& page) override;
     // Deletes the finished records; returns how many are still being written.
     int CountPendingRecords();
 

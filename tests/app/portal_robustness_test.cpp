@@ -18,7 +18,7 @@ using namespace Qt::Literals::StringLiterals;
 
 class RecordingFrame final : public DocumentFrame {
 public:
-    void InitialUpdateFrame() override { requests.append(document->currentPageFile); }
+    void InitialUpdateFrame() override { requests.append(document->CurrentPageFile()); }
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return nullptr; }
@@ -103,7 +103,7 @@ private:
 };
 
 void WalkEveryItem(CMorvekDoc& document) {
-    config::CAreaCollection& areas = document.portal.areas;
+    config::CAreaCollection& areas = document.Portal().areas;
     for (int tab = -1; tab <= static_cast<int>(areas.trees.size()) + 1; ++tab) {
         document.OnAreaTabChanged(tab);
     }

@@ -179,14 +179,22 @@ protected:
     QString Script(const QString& name) const {
         return Executable(folder.filePath(name), "#!/bin/sh\ntouch '" + Ran().toUtf8() + "'\n");
     }
-    QStringList OpenedFiles() const {
+    // The files opened so far, once `count` are there: the openers run on their own and may
+    // finish in any order after their workers.
+    QStringList OpenedFiles(qsizetype count) const {
         EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
-        if (!QTest::qWaitFor([this] { return QFile::exists(Opened()); }, 5000)) {
-            return {};
-        }
-        QFile file(Opened());
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QStringList opened;
+        const bool complete = QTest::qWaitFor(
+            [&] {
+                QFile file(Opened());
+                opened = file.open(QIODevice::ReadOnly)
+                             ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                             : QStringList();
+                return opened.size() >= count;
+            },
+            5000);
+        EXPECT_TRUE(complete) << "opened: " << opened.join(u' ').toStdString();
+        return opened;
     }
 
     QByteArray savedPath;
@@ -199,7 +207,7 @@ TEST_F(ModeBitsTest, ListedDocumentIsOpenedEvenWhenItIsExecutable) {
     NoWindow window;
     EXPECT_TRUE(DispatchLinkAction(report, NavigationOrigin::GeneratedPage,
                                    {programs, extensions, window}));
-    EXPECT_EQ(OpenedFiles(), QStringList{report});
+    EXPECT_EQ(OpenedFiles(1), QStringList{report});
     EXPECT_FALSE(QFile::exists(Ran()));
 }
 
@@ -208,7 +216,7 @@ TEST_F(ModeBitsTest, ProgramEntryIsAProgramByWhatItHolds) {
     const QString xml = Executable(folder.filePath(QStringLiteral("Seite.xml")), "<XML/>\n");
     StartProgramEntry({text, {}, {}, QStringLiteral("0")});
     LaunchViaShell(xml, {}, {}, 0);
-    EXPECT_EQ(OpenedFiles().size(), 2);
+    EXPECT_EQ(OpenedFiles(2).size(), 2);
     EXPECT_FALSE(QFile::exists(Ran()));
 
     StartProgramEntry({Script(QStringLiteral("werkzeug")), {}, {}, QStringLiteral("0")});

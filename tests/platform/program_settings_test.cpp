@@ -66,6 +66,15 @@ TEST(ProgramSettingsTest, TheWindowPlacementIsARecordThatMayBeMissing) {
     EXPECT_EQ(host.settings.values.value(u"Frame/Fenster"_s), QByteArray("Lage"));
 }
 
+TEST(ProgramSettingsTest, OnlyOneChoosesPagesInTheLookColour) {
+    test::FakeHost host;
+    EXPECT_FALSE(PagesTakeLookColour());
+    for (const int stored : {1, 2, -1, 0}) {
+        Write(kPagesTakeLookColour, stored);
+        EXPECT_EQ(PagesTakeLookColour(), stored == 1) << stored;
+    }
+}
+
 TEST(ProgramSettingsTest, ClearingTheWorkspaceLeavesTheFrameSettings) {
     test::FakeHost host;
     Write(kApplicationLook, 212);

@@ -115,7 +115,7 @@ void CMainFrame::ConnectHistoryCommands() {
     const auto step = [this](void (app::CHistory::*operation)()) {
         return [this, operation] {
             if (document) {
-                (document->history.*operation)();
+                (document->History().*operation)();
             }
         };
     };
@@ -191,8 +191,8 @@ void CMainFrame::UpdateHistoryCommands() {
             action->setEnabled(enabled);
         }
     };
-    enable(base::ID_HISTORY_BACK, document && document->history.CanGoBack());
-    enable(base::ID_HISTORY_FORWARD, document && document->history.CanGoForward());
+    enable(base::ID_HISTORY_BACK, document && document->History().CanGoBack());
+    enable(base::ID_HISTORY_FORWARD, document && document->History().CanGoForward());
 }
 
 void CMainFrame::OpenStartFile() {
@@ -210,10 +210,8 @@ void CMainFrame::ShowTagDescription() {
     if (!document) {
         return;
     }
-    document->DeleteContents();
-    document->resourcePage = kTagDescriptionResource;
-    document->currentPageFile = base::LoadString(base::IDS_TAG_DESCRIPTION_TITLE);
-    InitialUpdateFrame();
+    document->RequestResourcePage(kTagDescriptionResource,
+                                  base::LoadString(base::IDS_TAG_DESCRIPTION_TITLE));
 }
 
 void CMainFrame::ApplyTextSize(int position) {

@@ -46,8 +46,8 @@ void CMainFrame::FillXmlMenu() {
     QMenu* menu = ribbonBar->XmlMenu();
     if (document && menu) {
         qDeleteAll(menu->actions());
-        for (const QString& path : {document->shownXmlPage, document->startFile,
-                                    document->portal.globalFile, document->currentTreeFile}) {
+        for (const QString& path : {document->ShownXmlPage(), document->StartFile(),
+                                    document->Portal().globalFile, document->CurrentTreeFile()}) {
             AddXmlFile(path);
         }
     }

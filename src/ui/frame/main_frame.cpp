@@ -160,8 +160,8 @@ void CMainFrame::AnnounceActiveTab() {
     }
     areaBar->SetActiveTab(tab);
     document->OnAreaTabChanged(tab);
-    const qsizetype area = tab - document->portal.areas.tabOffset;
-    const config::CTreeCtrlArray& trees = document->portal.areas.trees;
+    const qsizetype area = tab - document->Portal().areas.tabOffset;
+    const config::CTreeCtrlArray& trees = document->Portal().areas.trees;
     if (area >= 0 && area < static_cast<qsizetype>(trees.size()) &&
         trees[static_cast<size_t>(area)]->window) {
         trees[static_cast<size_t>(area)]->window->SetFocus();
@@ -211,7 +211,7 @@ void CMainFrame::RefreshColours() {
     if (!document) {
         return;
     }
-    for (const auto& tree : document->portal.areas.trees) {
+    for (const auto& tree : document->Portal().areas.trees) {
         if (tree->window) {
             tree->window->SetBackgroundColour(colour);
         }
@@ -224,12 +224,12 @@ void CMainFrame::ApplyNavFontSize() {
     settings::Write(settings::kNavFontSize, text);
     const int pixels = base::ReadDecimal(text);
     if (document) {
-        for (const auto& tree : document->portal.areas.trees) {
+        for (const auto& tree : document->Portal().areas.trees) {
             if (tree->window) {
                 tree->window->SetFontPixelSize(pixels);
             }
         }
-        document->portal.areas.navFontSize = pixels;
+        document->Portal().areas.navFontSize = pixels;
     }
     SetButtonFont(pixels);
 }
@@ -270,7 +270,11 @@ config::StatisticsFileTarget* CMainFrame::GetStatisticsRecorder() {
 }
 
 const pagegen::StyleColourProvider& CMainFrame::GetStyleColour() const {
-    return lookColour;
+    return *this;
+}
+
+quint32 CMainFrame::StyleBackgroundColour() const {
+    return ui::StyleBackgroundColour();
 }
 
 QPointF CMainFrame::ShownScrollPosition() const {
@@ -293,21 +297,8 @@ void CMainFrame::SetTitlePane(const QString& text) {
     SetPaneText(*titlePane, text);
 }
 
-void CMainFrame::AddVisit(const PageVisit& visit) {
-    if (!document) {
-        return;
-    }
-    auto entry = std::make_unique<app::CHistoryData>();
-    entry->shownAddress = visit.address;
-    entry->visitedPage = visit.pageFile;
-    entry->title = visit.title;
-    document->history.AddVisit(std::move(entry));
-    document->history.FillHistoryList();
+void CMainFrame::HistoryChanged() {
     UpdateHistoryCommands();
-}
-
-void CMainFrame::RecordCall(const QString& pageFile) {
-    callStatistics.RecordCall(pageFile);
 }
 
 links::ViewerWindow& CMainFrame::Viewer() {
@@ -322,7 +313,7 @@ config::CMyTreeCtrl* CMainFrame::TreeOf(const NavigationTree& tree) const {
     if (!document) {
         return nullptr;
     }
-    for (const auto& area : document->portal.areas.trees) {
+    for (const auto& area : document->Portal().areas.trees) {
         if (area->window.get() == static_cast<const config::TreeWindow*>(&tree)) {
             return area.get();
         }
@@ -339,7 +330,7 @@ void CMainFrame::OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandl
 
 QString CMainFrame::TreeItemTooltip(NavigationTree& tree, qsizetype itemData) {
     const config::CMyTreeCtrl* area = TreeOf(tree);
-    return area ? config::ItemTooltip(document->portal.areas, *area, itemData, kInfoTipLength)
+    return area ? config::ItemTooltip(document->Portal().areas, *area, itemData, kInfoTipLength)
                 : QString();
 }
 
@@ -362,13 +353,14 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    document->DeleteContents();
-    document->showAsIs = event->modifiers().testFlag(Qt::ShiftModifier);
     const QString path =
         urls.first().isLocalFile() ? urls.first().toLocalFile() : urls.first().toString();
-    document->currentPageFile = path;
     setWindowTitle(path);
-    InitialUpdateFrame();
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        document->RequestFileAsIs(path);
+    } else {
+        document->RequestPage(path);
+    }
 }
 
 } // namespace morvek::ui

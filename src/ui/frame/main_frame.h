@@ -2,6 +2,7 @@
 
 #include "app/document_frame.h"
 #include "links/link_dispatch.h"
+#include "pagegen/style_colour.h"
 #include "statistics/aufruf_statistik.h"
 #include "ui/browser/view_frame.h"
 #include "ui/dialogs/dlg_debug.h"
@@ -38,7 +39,8 @@ class CMainFrame final : public QMainWindow,
                          public app::DocumentFrame,
                          public ViewFrame,
                          public links::ViewerWindow,
-                         public TreeEvents {
+                         public TreeEvents,
+                         public pagegen::StyleColourProvider {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMainFrame)
 
@@ -89,6 +91,7 @@ public:
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
     const pagegen::StyleColourProvider& GetStyleColour() const override;
     app::HistoryList* GetHistoryList() override;
+    void HistoryChanged() override;
     QPointF ShownScrollPosition() const override;
 
     // ViewFrame
@@ -97,13 +100,14 @@ public:
     void SetStatusText(const QString& text) override;
     void SetTitlePane(const QString& text) override;
     void FillXmlMenu() override;
-    void AddVisit(const PageVisit& visit) override;
-    void RecordCall(const QString& pageFile) override;
     links::ViewerWindow& Viewer() override;
     QList<QAction*> HistoryCommands() override;
 
     // ViewerWindow
     void PostCloseRequest() override;
+
+    // StyleColourProvider: the current look's face colour for the pages.
+    quint32 StyleBackgroundColour() const override;
 
     // TreeEvents
     void OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandle item,
@@ -152,7 +156,6 @@ private:
     QDockWidget* areaDock = nullptr;
     COutlookBar* areaBar = nullptr;
     statistics::CAufrufStatistik callStatistics;
-    CurrentLookColour lookColour;
     QFont areaButtonFont;
     CShowXMLArray xmlFiles;
     QPointer<CDlgDebug> logWindow;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/program_settings.h"
+#include "base/command_id.h"
 
 #include <QList>
 #include <QString>
@@ -8,7 +8,7 @@
 namespace morvek::ui {
 
 // The look the program starts with when none is stored: Office 2007, blue.
-inline constexpr int kDefaultLook = platform::settings::kApplicationLook.defaultValue;
+inline constexpr int kDefaultLook = base::ID_LOOK_OFFICE_2007_BLUE;
 
 // One entry of the style menu (commands 210 to 218) and what the frame switches with it.
 struct LookInfo {

@@ -28,6 +28,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
+using FrameToolsShownTest = test::ShownWindowTest;
 
 void RunCommand(const WindowFixture& window, int command) {
     QAction* action = window.frame->Ribbon().Command(command);
@@ -50,10 +51,7 @@ void WhenModalOpens(Act act) {
     });
 }
 
-TEST(FrameHistoryTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNewRecords) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(FrameToolsShownTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNewRecords) {
     EXPECT_FALSE(Enabled(window, base::ID_HISTORY_BACK));
     EXPECT_FALSE(Enabled(window, base::ID_HISTORY_FORWARD));
     QTest::mouseClick(window.frame->OutlookBar().TabButton(2), Qt::LeftButton);
@@ -69,7 +67,7 @@ TEST(FrameHistoryTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNew
     EXPECT_TRUE(static_cast<NavigationItem*>(tree.currentItem())->IsBold());
     EXPECT_FALSE(Enabled(window, base::ID_HISTORY_BACK));
     EXPECT_TRUE(Enabled(window, base::ID_HISTORY_FORWARD));
-    EXPECT_EQ(window.document->history.Count(), 2);
+    EXPECT_EQ(window.document->History().Count(), 2);
 
     RunCommand(window, base::ID_HISTORY_FORWARD);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Drei"_s));
@@ -81,7 +79,7 @@ TEST(FrameHistoryTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNew
     ASSERT_EQ(recorded.size(), 3);
     EXPECT_TRUE(recorded[0].endsWith(u"Eins.xml"_s));
     EXPECT_TRUE(recorded[1].endsWith(u"Drei.xml"_s));
-    EXPECT_EQ(window.document->history.Count(), 3);
+    EXPECT_EQ(window.document->History().Count(), 3);
 
     QComboBox* list = window.frame->Ribbon().HistoryCombo();
     ASSERT_EQ(list->count(), 2) << "one item per text";
@@ -150,10 +148,7 @@ TEST(FrameToolsTest, TheLogWindowOpensOnceAndFollowsTheLook) {
     EXPECT_TRUE(test::WaitUntil([&] { return log.isNull(); }));
 }
 
-TEST(FrameToolsTest, AboutBoxAndCustomizeDialogOpenModally) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(FrameToolsShownTest, AboutBoxAndCustomizeDialogOpenModally) {
     bool aboutSeen = false;
     WhenModalOpens<CAboutDlg>([&](CAboutDlg& dialog) {
         aboutSeen = true;
@@ -162,10 +157,11 @@ TEST(FrameToolsTest, AboutBoxAndCustomizeDialogOpenModally) {
     RunCommand(window, base::ID_APP_ABOUT);
     EXPECT_TRUE(aboutSeen);
 
-    const int pagesBefore = window.document->pageCounter.Current();
+    const QUrl shownBefore = window.frame->HtmlView().url();
     WhenModalOpens<CDlgAnpassen>([](CDlgAnpassen& dialog) { dialog.accept(); });
     RunCommand(window, base::ID_CUSTOMIZE);
-    EXPECT_GT(window.document->pageCounter.Current(), pagesBefore) << "the page is generated again";
+    EXPECT_TRUE(test::WaitUntil([&] { return window.frame->HtmlView().url() != shownBefore; }))
+        << "the page is generated again";
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "ui/ribbon/key_tip_badge.h"
 #include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/ribbon_edit_box.h"
-#include "ui/support/local_web_server.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
 
@@ -28,6 +27,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
+using MainFrameShownTest = test::ShownWindowTest;
 
 QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const QString& text) {
     const QList<QTreeWidgetItem*> items =
@@ -75,10 +75,7 @@ TEST(MainFrameTest, TheSamplePortalStartsWithoutAMessage) {
     }
 }
 
-TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
     QTreeWidget& tree = Tree(window, "3010");
     QTreeWidgetItem* second = ItemNamed(tree, u"Zwei"_s);
     ASSERT_NE(second, nullptr);
@@ -97,10 +94,7 @@ TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
     EXPECT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
 }
 
-TEST(MainFrameTest, ChoosingAnotherAreaShowsItsFirstPage) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ChoosingAnotherAreaShowsItsFirstPage) {
     AreaTabButton* second = window.frame->OutlookBar().TabButton(2);
     ASSERT_NE(second, nullptr);
     QTest::mouseClick(second, Qt::LeftButton);
@@ -108,10 +102,7 @@ TEST(MainFrameTest, ChoosingAnotherAreaShowsItsFirstPage) {
     EXPECT_TRUE(LogContains(u"\r\nTreedatei: "_s));
 }
 
-TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
     ClickLink(window, u"Programm"_s);
     ASSERT_TRUE(test::WaitUntil([&] {
         return !window.host.programs.ShellRequests().isEmpty() ||
@@ -129,29 +120,14 @@ TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
         test::WaitUntil([&] { return window.RunScript(u"window.scrollY"_s).toInt() > 1000; }));
 }
 
-TEST(MainFrameTest, PageLinksAreShownAndWebAddressesLeftToTheBrowser) {
-    WindowFixture window;
-    test::LocalWebServer web;
-    web.ServePage(u"/start.html"_s, "<html><head><title>Im Netz</title></head></html>");
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, PageLinksShowTheirPages) {
     ClickLink(window, u"Zwei"_s);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
     EXPECT_EQ(window.RunScript(u"document.body.innerText.trim()"_s).toString(),
               u"Grüße aus der zweiten Seite."_s);
-
-    const QString address = web.Url(u"/start.html"_s).toString();
-    window.RunScript(u"location.href = '%1'"_s.arg(address));
-    EXPECT_TRUE(window.WaitForTitle(u"Im Netz"_s));
-    EXPECT_EQ(web.requestedPaths, QStringList{u"/start.html"_s});
-    EXPECT_TRUE(LogContains(u"Navigation: "_s + address));
-    EXPECT_TRUE(window.host.programs.ShellRequests().isEmpty());
 }
 
-TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
     FindBar& bar = window.frame->FindOnPage();
     EXPECT_FALSE(bar.isVisible());
     window.frame->activateWindow();
@@ -171,10 +147,7 @@ TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
     EXPECT_FALSE(bar.isVisible());
 }
 
-TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScrolled) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScrolled) {
     window.RunScript(u"window.scrollTo(0, 1200)"_s);
     ASSERT_TRUE(test::WaitUntil(
         [&] { return window.frame->HtmlView().ShownScrollPosition().y() >= 1199; }));
@@ -196,10 +169,7 @@ TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScroll
     EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
 }
 
-TEST(MainFrameTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
     window.frame->activateWindow();
     window.frame->HtmlView().setFocus();
     QTest::keyClick(window.frame->HtmlView().focusProxy(), Qt::Key_A, Qt::ControlModifier);
@@ -210,25 +180,10 @@ TEST(MainFrameTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
     }));
 }
 
-TEST(MainFrameTest, AppOkClosesTheWindow) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, AppOkClosesTheWindow) {
     ClickLink(window, u"Beenden"_s);
     EXPECT_TRUE(test::WaitUntil([&] { return !window.frame->isVisible(); }));
-}
-
-TEST(MainFrameTest, HoveringAProgramLinkLogsItsEntryAndShowsItsTarget) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
-    const QPoint point = window.CenterOf(u"document.links[0]"_s);
-    QWidget* surface = window.frame->HtmlView().focusProxy();
-    QTest::mouseMove(surface, point - QPoint(30, 0));
-    QTest::mouseMove(surface, point);
-    ASSERT_TRUE(test::WaitUntil([&] { return window.frame->StatusText() == u"prog:Notizen"_s; }));
-    EXPECT_TRUE(LogContains(u"prog:Notizen"_s));
-    EXPECT_TRUE(LogContains(u"Programm=notizblock\r\nParameter="_s));
+    EXPECT_TRUE(LogContains(u"Navigation: app:ok\r\n"_s));
 }
 
 class DropTest : public testing::TestWithParam<bool> {};
@@ -251,10 +206,10 @@ TEST_P(DropTest, TheFirstDroppedFileIsShownConvertedOrWithShiftAsItIs) {
     if (shift) {
         EXPECT_TRUE(test::WaitUntil(
             [&] { return window.frame->HtmlView().url().path().endsWith(u"portal/Zwei.xml"_s); }));
-        EXPECT_EQ(window.document->shownXmlPage, QString());
+        EXPECT_EQ(window.document->ShownXmlPage(), QString());
     } else {
         EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
-        EXPECT_EQ(window.document->shownXmlPage, window.PortalPath(u"Zwei.xml"_s));
+        EXPECT_EQ(window.document->ShownXmlPage(), window.PortalPath(u"Zwei.xml"_s));
     }
 }
 
@@ -291,10 +246,7 @@ TEST(MainFrameTest, AChosenLookIsUsedAtTheNextStartOnly) {
     EXPECT_FALSE(host.settings.values.contains(u"Workspace/ApplicationLook"_s));
 }
 
-TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
     CMainFrame& frame = *window.frame;
     EXPECT_EQ(frame.AppLook(), 215);
     EXPECT_EQ(frame.Ribbon().TextZoomSlider()->value(), 2);

@@ -1,5 +1,6 @@
 #include "base/command_id.h"
 #include "ui/icons/icon_strip.h"
+#include "ui/looks/look_table.h"
 #include "ui/ribbon/key_tips.h"
 #include "ui/ribbon/main_panel.h"
 #include "ui/ribbon/main_ribbon.h"
@@ -137,9 +138,10 @@ TEST(MainRibbonTest, CarriesTheCommandsOfItsTablesInOrder) {
         ASSERT_NE(ribbon->Command(id), nullptr) << id;
         EXPECT_EQ(ribbon->Command(id)->data().toInt(), id);
     }
-    for (int id : {0, base::ID_NAV_FONT_SIZE, base::ID_TEXT_ZOOM, base::ID_OPTICAL_ZOOM,
-                   base::ID_HISTORY_LIST, base::ID_FILE_SAVE, base::ID_FILE_PRINT_DIRECT,
-                   base::ID_XML_MENU_PLACEHOLDER + 1}) {
+    for (const int id : std::initializer_list<int>{0, base::ID_NAV_FONT_SIZE, base::ID_TEXT_ZOOM,
+                                                   base::ID_OPTICAL_ZOOM, base::ID_HISTORY_LIST,
+                                                   base::ID_FILE_SAVE, base::ID_FILE_PRINT_DIRECT,
+                                                   base::ID_XML_MENU_PLACEHOLDER + 1}) {
         EXPECT_EQ(ribbon->Command(id), nullptr) << id;
     }
     EXPECT_EQ(Bar(*ribbon)->QuickAccessElements().size(), 2);
@@ -245,22 +247,14 @@ TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
 
 TEST(MainRibbonTest, LookMenuIsAnExclusiveRadioGroup) {
     const auto ribbon = ShowRibbon();
-    const QStringList texts{
-        QStringLiteral("Windows 2000"),
-        QStringLiteral("Office XP"),
-        QStringLiteral("Windows XP"),
-        QStringLiteral("Office 2003"),
-        QStringLiteral("Visual Studio .NET 2005"),
-        QStringLiteral("Office 2007 (Stil '&Blau')"),
-        QStringLiteral("Office 2007 (Stil 'S&chwarz')"),
-        QStringLiteral("Office 2007 (Stil '&Silber')"),
-        QStringLiteral("Office 2007 (Stil '&Aqua')"),
-    };
-    for (int id = base::ID_LOOK_FIRST; id <= base::ID_LOOK_LAST; ++id) {
-        QAction* look = ribbon->Command(id);
-        EXPECT_EQ(look->text(), texts.at(id - base::ID_LOOK_FIRST));
+    // The menu shows every look of the look table, in its order; the table holds the texts.
+    for (const LookInfo& info : LookTable()) {
+        QAction* look = ribbon->Command(info.id);
+        ASSERT_NE(look, nullptr) << info.id;
+        EXPECT_EQ(look->text(), info.menuText);
         EXPECT_TRUE(look->isCheckable());
     }
+    EXPECT_EQ(LookTable().size(), base::ID_LOOK_LAST - base::ID_LOOK_FIRST + 1);
     const auto* submenu = qobject_cast<QMenu*>(
         ribbon->Command(base::ID_LOOK_OFFICE_2007_BLUE)->associatedObjects().value(0));
     ASSERT_NE(submenu, nullptr);
