@@ -4,13 +4,10 @@
 #include "platform/program_settings.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/frame/main_frame.h"
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QSlider>
 #include <QStatusBar>
 #include <QWebEnginePage>
 
@@ -86,20 +83,15 @@ void CMainFrame::ConnectViewCommands() {
         connect(statusBarCommand, &QAction::toggled, this,
                 [this](bool visible) { statusBar()->setVisible(visible); });
     }
-    connect(ribbonBar->TextZoomSlider(), &QSlider::valueChanged, this, &CMainFrame::ApplyTextSize);
-    connect(ribbonBar->OpticalZoomSlider(), &QSlider::valueChanged, this,
-            &CMainFrame::ApplyOpticalZoom);
+    connect(ribbonBar, &CMainRibbon::textZoomChanged, this, &CMainFrame::ApplyTextSize);
+    connect(ribbonBar, &CMainRibbon::opticalZoomChanged, this, &CMainFrame::ApplyOpticalZoom);
     if (QAction* standard = ribbonBar->Command(base::ID_OPTICAL_ZOOM_DEFAULT)) {
         connect(standard, &QAction::triggered, this, [this] {
-            QSlider* slider = ribbonBar->OpticalZoomSlider();
-            const QSignalBlocker blocker(slider);
-            slider->setValue(100);
+            ribbonBar->ResetOpticalZoom();
             ApplyOpticalZoom(100);
         });
     }
-    // Enter, leaving the box and every step of its spin buttons apply the size.
-    connect(ribbonBar->NavFontEdit(), &QLineEdit::editingFinished, this,
-            &CMainFrame::ApplyNavFontSize);
+    connect(ribbonBar, &CMainRibbon::navFontSizeChanged, this, &CMainFrame::ApplyNavFontSize);
 }
 
 void CMainFrame::ConnectLookCommands() {
@@ -131,7 +123,7 @@ void CMainFrame::ConnectHistoryCommands() {
             {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
         addAction(forward);
     }
-    connect(ribbonBar->HistoryCombo(), &QComboBox::activated, this,
+    connect(ribbonBar, &CMainRibbon::historyEntryChosen, this,
             step(&app::CHistory::GoToHistoryEntry));
 }
 
@@ -177,8 +169,7 @@ void CMainFrame::UpdateCommandStates() {
         }
     }
     const bool htmlViewActive = activeView == 0;
-    ribbonBar->TextZoomSlider()->setEnabled(true);
-    ribbonBar->OpticalZoomSlider()->setEnabled(htmlViewActive);
+    ribbonBar->SetOpticalZoomEnabled(htmlViewActive);
     if (QAction* standard = ribbonBar->Command(base::ID_OPTICAL_ZOOM_DEFAULT)) {
         standard->setEnabled(htmlViewActive);
     }

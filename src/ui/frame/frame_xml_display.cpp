@@ -9,7 +9,7 @@
 #include "platform/path_mapping.h"
 #include "platform/portal_path.h"
 #include "ui/frame/main_frame.h"
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 
 #include <QAction>

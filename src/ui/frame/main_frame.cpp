@@ -13,19 +13,17 @@
 #include "ui/browser/morvek_view.h"
 #include "ui/controls/calendar_bar.h"
 #include "ui/dialogs/dlg_debug.h"
-#include "ui/frame/history_list_box.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/frame/window_placement.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/navigation_tree.h"
-#include "ui/ribbon/main_ribbon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -70,7 +68,6 @@ CMainFrame::CMainFrame(config::CStartContext& context)
 
     ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
     setMenuWidget(ribbonBar);
-    historyList = std::make_unique<HistoryListBox>(*ribbonBar->HistoryCombo());
     CreateStatusBar();
 
     CreateViews();
@@ -137,7 +134,7 @@ void CMainFrame::CreateAreaBar(int width) {
     addDockWidget(Qt::LeftDockWidgetArea, areaDock);
     resizeDocks({areaDock}, {width}, Qt::Horizontal);
     areaBar->SetAnimation(settings::Read(settings::kOutlookAnimation) != 0);
-    SetButtonFont(base::ReadDecimal(ribbonBar->NavFontEdit()->text()));
+    SetButtonFont(base::ReadDecimal(ribbonBar->NavFontSize()));
     connect(areaBar, &COutlookBar::activeTabChanged, this, [this](int tab) {
         if (document) {
             document->OnAreaTabChanged(tab);
@@ -219,8 +216,7 @@ void CMainFrame::RefreshColours() {
     InitialUpdateFrame();
 }
 
-void CMainFrame::ApplyNavFontSize() {
-    const QString text = ribbonBar->NavFontEdit()->text();
+void CMainFrame::ApplyNavFontSize(const QString& text) {
     settings::Write(settings::kNavFontSize, text);
     const int pixels = base::ReadDecimal(text);
     if (document) {
@@ -282,7 +278,7 @@ QPointF CMainFrame::ShownScrollPosition() const {
 }
 
 app::HistoryList* CMainFrame::GetHistoryList() {
-    return historyList.get();
+    return &ribbonBar->HistoryList();
 }
 
 void CMainFrame::SetWindowCaption(const QString& caption) {

@@ -31,7 +31,6 @@ namespace morvek::ui {
 class CMainRibbon;
 class CMorvekView;
 class FindBar;
-class HistoryListBox;
 
 // The program's only top-level window: the ribbon, the area bar on the left, the view in the
 // middle and the status bar with its two panes.
@@ -62,7 +61,8 @@ public:
     void SelectView(int index);
     void ApplyLook(int id);
     void RefreshColours();
-    void ApplyNavFontSize();
+    // The navigation font size as typed: stored, and applied to the trees and tab buttons.
+    void ApplyNavFontSize(const QString& text);
 
     int AppLook() const { return appLook; }
     CMainRibbon& Ribbon() const { return *ribbonBar; }
@@ -147,7 +147,6 @@ private:
     CMainRibbon* ribbonBar = nullptr;
     QLabel* linkPane = nullptr;
     QLabel* titlePane = nullptr;
-    std::unique_ptr<HistoryListBox> historyList;
     QStackedWidget* viewStack = nullptr;
     CMorvekView* htmlView = nullptr;
     FindBar* findBar = nullptr;

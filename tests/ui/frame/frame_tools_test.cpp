@@ -1,13 +1,14 @@
 // The page history, the XML display and the tool windows as the ribbon's commands reach them.
 #include "base/command_id.h"
 #include "base/log.h"
+#include "ribbon_element.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dlg_anpassen.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/navigation/navigation_item.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
@@ -81,7 +82,7 @@ TEST_F(FrameToolsShownTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWitho
     EXPECT_TRUE(recorded[1].endsWith(u"Drei.xml"_s));
     EXPECT_EQ(window.document->History().Count(), 3);
 
-    QComboBox* list = window.frame->Ribbon().HistoryCombo();
+    QComboBox* list = test::RibbonElement<QComboBox>(window.frame->Ribbon(), base::ID_HISTORY_LIST);
     ASSERT_EQ(list->count(), 2) << "one item per text";
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_TRUE(list->currentText().contains(u"Eins.xml  (Seite Eins)"_s))

@@ -1,13 +1,14 @@
 #include "base/command_id.h"
 #include "base/log.h"
+#include "ribbon_element.h"
 #include "support/printers.h"
 #include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/looks/colour_ref.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/ribbon/key_tip_badge.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/ribbon_edit_box.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
@@ -249,14 +250,15 @@ TEST(MainFrameTest, AChosenLookIsUsedAtTheNextStartOnly) {
 TEST_F(MainFrameShownTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
     CMainFrame& frame = *window.frame;
     EXPECT_EQ(frame.AppLook(), 215);
-    EXPECT_EQ(frame.Ribbon().TextZoomSlider()->value(), 2);
-    EXPECT_EQ(frame.Ribbon().NavFontEdit()->text(), u"14"_s);
+    EXPECT_EQ(test::RibbonElement<QSlider>(frame.Ribbon(), base::ID_TEXT_ZOOM)->value(), 2);
+    EXPECT_EQ(test::RibbonElement<QLineEdit>(frame.Ribbon(), base::ID_NAV_FONT_SIZE)->text(),
+              u"14"_s);
     EXPECT_EQ(frame.findChild<QDockWidget*>(QString::number(base::ID_AREA_BAR))->width(), 250);
 
-    frame.Ribbon().TextZoomSlider()->setValue(4);
+    test::RibbonElement<QSlider>(frame.Ribbon(), base::ID_TEXT_ZOOM)->setValue(4);
     EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"ZoomHtml"_s, 0), 4);
 
-    QLineEdit* fontSize = frame.Ribbon().NavFontEdit();
+    QLineEdit* fontSize = test::RibbonElement<QLineEdit>(frame.Ribbon(), base::ID_NAV_FONT_SIZE);
     fontSize->setText(u"30"_s);
     QTest::keyClick(fontSize, Qt::Key_Return);
     EXPECT_EQ(window.host.settings.Value(u"Frame"_s, u"NavFontSize"_s, {}).toString(), u"30"_s);

@@ -2,9 +2,10 @@
 #include "base/command_id.h"
 #include "base/string_table.h"
 #include "platform/program_settings.h"
+#include "ui/frame/history_list_box.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/ribbon/command_action.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 #include "ui/ribbon/ribbon_bar.h"
 #include "ui/ribbon/ribbon_button.h"
@@ -83,13 +84,16 @@ void CMainRibbon::BuildViewPanel(RibbonCategory* category, int zoomHtml) {
         {platform::settings::kTextZoom.minimum, platform::settings::kTextZoom.maximum, zoomHtml, 1},
         kSliderWidth, panel);
     text->setToolTip(CommandToolTip(base::ID_TEXT_ZOOM));
-    textZoom = text->Slider();
+    text->Slider()->setObjectName(QString::number(base::ID_TEXT_ZOOM));
+    connect(text->Slider(), &QSlider::valueChanged, this, &CMainRibbon::textZoomChanged);
     panel->AddSmall(text);
 
     panel->AddSeparator();
     panel->AddSmall(new RibbonCaption(LoadLabel(base::IDS_OPTICAL_ZOOM_LABEL).text, panel));
     auto* optical = new ZoomSlider({25, 175, 100, 25}, kSliderWidth, panel);
     opticalZoom = optical->Slider();
+    opticalZoom->setObjectName(QString::number(base::ID_OPTICAL_ZOOM));
+    connect(opticalZoom, &QSlider::valueChanged, this, &CMainRibbon::opticalZoomChanged);
     panel->AddSmall(optical);
     AddButton(panel, base::ID_OPTICAL_ZOOM_DEFAULT, base::IDS_ZOOM_DEFAULT_LABEL, -1);
 }
@@ -102,18 +106,25 @@ void CMainRibbon::BuildNavigationPanel(RibbonCategory* category, const QString& 
         panel);
     fontBox->setToolTip(CommandToolTip(base::ID_NAV_FONT_SIZE));
     navFontEdit = fontBox->Edit();
+    navFontEdit->setObjectName(QString::number(base::ID_NAV_FONT_SIZE));
     navFontEdit->setText(navFontSize);
+    // Enter, leaving the box and every step of its spin buttons finish the edit.
+    connect(navFontEdit, &QLineEdit::editingFinished, this,
+            [this] { emit navFontSizeChanged(navFontEdit->text()); });
     panel->AddSmall(fontBox);
 
     panel->AddSeparator();
     AddButton(panel, base::ID_HISTORY_BACK, base::IDS_GO_BACK_LABEL, 29);
     AddButton(panel, base::ID_HISTORY_FORWARD, base::IDS_GO_FORWARD_LABEL, 30);
-    historyCombo = new QComboBox(panel);
+    auto* historyCombo = new QComboBox(panel);
+    historyCombo->setObjectName(QString::number(base::ID_HISTORY_LIST));
     historyCombo->setEditable(false);
     historyCombo->setFixedWidth(kHistoryWidth);
     historyCombo->setMaxVisibleItems(kHistoryListHeight / historyCombo->sizeHint().height());
     historyCombo->setToolTip(CommandToolTip(base::ID_HISTORY_LIST));
     historyCombo->setFocusPolicy(Qt::NoFocus);
+    connect(historyCombo, &QComboBox::activated, this, &CMainRibbon::historyEntryChosen);
+    historyList = std::make_unique<HistoryListBox>(*historyCombo);
     panel->AddSmall(historyCombo);
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -13,8 +14,13 @@ class QLineEdit;
 class QMenu;
 class QSlider;
 
+namespace morvek::app {
+class HistoryList;
+}
+
 namespace morvek::ui {
 
+class HistoryListBox;
 class RibbonBar;
 class RibbonCategory;
 class RibbonPanel;
@@ -26,24 +32,40 @@ struct RibbonOptions {
     QString navFontSize = platform::settings::kNavFontSize.defaultValue.toString();
 };
 
-// The program's ribbon with all its commands. The frame carries the commands out: it
-// connects to the actions and widgets below and sets their enabling and marks.
+// The program's ribbon, built from the ribbon kit: its categories, panels and commands. The
+// frame carries the commands out: it connects to the actions, sets their enabling and marks,
+// and follows the signals of the ribbon's sliders, edit box and list. Those widgets carry
+// their command ids as object names.
 class CMainRibbon final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMainRibbon)
 
 public:
     CMainRibbon(const RibbonOptions& options, QWidget* parent);
+    ~CMainRibbon() override;
 
-    // The action of a command id (buttons, menu items, the check box 59393, the looks
-    // 210..218); nullptr for an id the ribbon does not carry. Triggering runs the command;
+    // The action of a command id (buttons, menu items, the check box ID_VIEW_STATUS_BAR, the
+    // looks); nullptr for an id the ribbon does not carry. Triggering runs the command;
     // enabling greys the element.
     QAction* Command(int id) const;
-    QSlider* TextZoomSlider() const;    // base::ID_TEXT_ZOOM
-    QSlider* OpticalZoomSlider() const; // base::ID_OPTICAL_ZOOM
-    QLineEdit* NavFontEdit() const;     // the edit of base::ID_NAV_FONT_SIZE
-    QComboBox* HistoryCombo() const;    // base::ID_HISTORY_LIST
-    QMenu* XmlMenu() const; // the sub-menu of base::ID_XML_DISPLAY; nullptr in user mode
+    // The sub-menu of ID_XML_DISPLAY that the frame fills; nullptr in user mode.
+    QMenu* XmlMenu() const { return xmlMenu; }
+    // The list of visited pages (ID_HISTORY_LIST), as the page history fills it.
+    app::HistoryList& HistoryList() const;
+    // The text of the navigation font size box, as typed.
+    QString NavFontSize() const;
+    // The optical zoom follows the HTML view; the table view has none.
+    void SetOpticalZoomEnabled(bool enabled);
+    // Moves the optical zoom back to 100 % without reporting it.
+    void ResetOpticalZoom();
+
+signals:
+    void textZoomChanged(int position);
+    void opticalZoomChanged(int percent);
+    // Enter, leaving the box, or a step of its spin buttons.
+    void navFontSizeChanged(const QString& text);
+    // An entry of the list of visited pages was chosen.
+    void historyEntryChosen();
 
 private:
     QAction* AddCommand(int id, int labelId, const QIcon& icon);
@@ -60,11 +82,10 @@ private:
 
     RibbonBar* bar;
     QHash<int, QAction*> commands;
-    QSlider* textZoom = nullptr;
     QSlider* opticalZoom = nullptr;
     QLineEdit* navFontEdit = nullptr;
-    QComboBox* historyCombo = nullptr;
     QMenu* xmlMenu = nullptr;
+    std::unique_ptr<HistoryListBox> historyList;
 };
 
 } // namespace morvek::ui

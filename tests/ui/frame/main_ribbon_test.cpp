@@ -1,9 +1,11 @@
+#include "app/history.h"
 #include "base/command_id.h"
+#include "ribbon_element.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/ribbon/key_tips.h"
 #include "ui/ribbon/main_panel.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 #include "ui/ribbon/ribbon_bar.h"
 #include "ui/ribbon/ribbon_button.h"
@@ -172,8 +174,9 @@ TEST(MainRibbonTest, EnablingAnActionGreysItsElement) {
     EXPECT_FALSE(ButtonOf(*ribbon, ribbon->Command(base::ID_SEARCH))->isEnabled());
     ribbon->Command(base::ID_VIEW_STATUS_BAR)->setEnabled(false);
     EXPECT_FALSE(ribbon->findChild<RibbonCheckBox*>()->isEnabled());
-    ribbon->OpticalZoomSlider()->setEnabled(false);
-    const auto* optical = qobject_cast<ZoomSlider*>(ribbon->OpticalZoomSlider()->parentWidget());
+    test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM)->setEnabled(false);
+    const auto* optical = qobject_cast<ZoomSlider*>(
+        test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM)->parentWidget());
     for (const QAbstractButton* step : optical->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(step->isEnabled());
     }
@@ -197,11 +200,11 @@ TEST(MainRibbonTest, SlidersHaveTheirRangesAndStartPositions) {
     RibbonOptions options;
     options.zoomHtml = 3;
     const auto ribbon = ShowRibbon(options);
-    const QSlider* text = ribbon->TextZoomSlider();
+    const QSlider* text = test::RibbonElement<QSlider>(*ribbon, base::ID_TEXT_ZOOM);
     EXPECT_EQ(text->minimum(), 0);
     EXPECT_EQ(text->maximum(), 4);
     EXPECT_EQ(text->value(), 3);
-    QSlider* optical = ribbon->OpticalZoomSlider();
+    QSlider* optical = test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM);
     EXPECT_EQ(optical->minimum(), 25);
     EXPECT_EQ(optical->maximum(), 175);
     EXPECT_EQ(optical->value(), 100);
@@ -219,7 +222,7 @@ TEST(MainRibbonTest, FontEditTakesAnyNumberTypedAndConfirmedWithEnter) {
     RibbonOptions options;
     options.navFontSize = QStringLiteral("17");
     const auto ribbon = ShowRibbon(options);
-    QLineEdit* edit = ribbon->NavFontEdit();
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
     EXPECT_EQ(edit->text(), QStringLiteral("17"));
     QSignalSpy confirmed(edit, &QLineEdit::returnPressed);
     edit->clear();
@@ -232,7 +235,7 @@ TEST(MainRibbonTest, FontEditTakesAnyNumberTypedAndConfirmedWithEnter) {
 TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
     const auto ribbon = ShowRibbon();
     auto* box = ribbon->findChild<RibbonEditBox*>();
-    QLineEdit* edit = ribbon->NavFontEdit();
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
     QSignalSpy finished(edit, &QLineEdit::editingFinished);
     box->StepBy(1);
     EXPECT_EQ(edit->text(), QStringLiteral("15"));
@@ -243,6 +246,43 @@ TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
     box->StepBy(-1);
     EXPECT_EQ(edit->text(), QStringLiteral("11"));
     EXPECT_EQ(finished.count(), 3);
+}
+
+// The frame follows the ribbon's values through its signals, never through its widgets.
+TEST(MainRibbonTest, ReportsItsSlidersEditAndListAsSignals) {
+    const auto ribbon = ShowRibbon();
+    QSignalSpy textZoom(ribbon.get(), &CMainRibbon::textZoomChanged);
+    QSignalSpy opticalZoom(ribbon.get(), &CMainRibbon::opticalZoomChanged);
+    QSignalSpy fontSize(ribbon.get(), &CMainRibbon::navFontSizeChanged);
+    QSignalSpy historyChoice(ribbon.get(), &CMainRibbon::historyEntryChosen);
+
+    test::RibbonElement<QSlider>(*ribbon, base::ID_TEXT_ZOOM)->setValue(3);
+    EXPECT_EQ(textZoom.size(), 1);
+    EXPECT_EQ(textZoom.value(0).value(0).toInt(), 3);
+
+    QSlider* optical = test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM);
+    optical->setValue(150);
+    ribbon->ResetOpticalZoom();
+    EXPECT_EQ(optical->value(), 100);
+    ASSERT_EQ(opticalZoom.size(), 1) << "the reset is not reported";
+    EXPECT_EQ(opticalZoom.value(0).value(0).toInt(), 150);
+    ribbon->SetOpticalZoomEnabled(false);
+    EXPECT_FALSE(optical->isEnabled());
+
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
+    edit->setText(QStringLiteral("16"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ribbon->findChild<RibbonEditBox*>()->StepBy(1);
+    EXPECT_EQ(fontSize.size(), 2);
+    EXPECT_EQ(fontSize.value(0).value(0).toString(), QStringLiteral("16"));
+    EXPECT_EQ(fontSize.value(1).value(0).toString(), QStringLiteral("17"));
+    EXPECT_EQ(ribbon->NavFontSize(), QStringLiteral("17"));
+
+    auto* list = test::RibbonElement<QComboBox>(*ribbon, base::ID_HISTORY_LIST);
+    ribbon->HistoryList().AddItem(QStringLiteral("Seite.xml"), nullptr);
+    EXPECT_EQ(list->count(), 1);
+    emit list->activated(0);
+    EXPECT_EQ(historyChoice.size(), 1);
 }
 
 TEST(MainRibbonTest, LookMenuIsAnExclusiveRadioGroup) {

@@ -1,7 +1,8 @@
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 
 #include "base/command_id.h"
 #include "base/string_table.h"
+#include "ui/frame/history_list_box.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_definition.h"
 #include "ui/ribbon/command_action.h"
@@ -13,7 +14,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace morvek::ui {
@@ -47,28 +51,27 @@ CMainRibbon::CMainRibbon(const RibbonOptions& options, QWidget* parent)
     bar->AddQuickAccess(commands.value(base::ID_FILE_OPEN));
 }
 
+CMainRibbon::~CMainRibbon() = default;
+
 QAction* CMainRibbon::Command(int id) const {
     return commands.value(id);
 }
 
-QSlider* CMainRibbon::TextZoomSlider() const {
-    return textZoom;
+app::HistoryList& CMainRibbon::HistoryList() const {
+    return *historyList;
 }
 
-QSlider* CMainRibbon::OpticalZoomSlider() const {
-    return opticalZoom;
+QString CMainRibbon::NavFontSize() const {
+    return navFontEdit->text();
 }
 
-QLineEdit* CMainRibbon::NavFontEdit() const {
-    return navFontEdit;
+void CMainRibbon::SetOpticalZoomEnabled(bool enabled) {
+    opticalZoom->setEnabled(enabled);
 }
 
-QComboBox* CMainRibbon::HistoryCombo() const {
-    return historyCombo;
-}
-
-QMenu* CMainRibbon::XmlMenu() const {
-    return xmlMenu;
+void CMainRibbon::ResetOpticalZoom() {
+    const QSignalBlocker blocker(opticalZoom);
+    opticalZoom->setValue(100);
 }
 
 QAction* CMainRibbon::AddCommand(int id, int labelId, const QIcon& icon) {
