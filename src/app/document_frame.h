@@ -24,7 +24,7 @@ public:
 
     // The initial update of the frame's views: the HTML view shows the document's
     // currentPageFile.
-    virtual void InitialUpdateFrame(CMorvekDoc& document, bool makeVisible) = 0;
+    virtual void InitialUpdateFrame() = 0;
     // Lets the HTML view show the empty page "about:blank".
     virtual void ShowBlankPage() = 0;
     // The document has dropped what belonged to its start file: it was emptied, or another
@@ -38,6 +38,8 @@ public:
     virtual const pagegen::StyleColourProvider& GetStyleColour() const = 0;
     // The ribbon's list of visited pages; frames without a ribbon have none.
     virtual HistoryList* GetHistoryList() { return nullptr; }
+    // A visit was added to the page history: commands that step through it may change.
+    virtual void HistoryChanged() {}
     // How far the page shown last is scrolled; frames without a view show none.
     virtual QPointF ShownScrollPosition() const { return {}; }
 };

@@ -11,7 +11,7 @@ namespace morvek::app {
 // in-memory bar, pages are not shown, and the statistics file is only noted.
 class HeadlessFrame final : public DocumentFrame, public config::StatisticsFileTarget {
 public:
-    void InitialUpdateFrame(CMorvekDoc&, bool) override {}
+    void InitialUpdateFrame() override {}
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return this; }

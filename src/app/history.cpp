@@ -59,7 +59,7 @@ void CHistory::NoteAreaPosition(CHistoryData& entry) const {
     const config::AreaBar& areaBar = owner.Frame().GetAreaBar();
     entry.tabIndex = areaBar.ActiveTab();
     entry.tabLabel = areaBar.TabLabel(entry.tabIndex);
-    entry.visitTree = config::LoadTree(owner.portal, entry.tabIndex);
+    entry.visitTree = config::LoadTree(owner.Portal(), entry.tabIndex);
     if (!entry.visitTree) {
         return;
     }
@@ -164,20 +164,16 @@ void CHistory::RestoreHistoryPosition(const CHistoryData& entry) {
     }
     if (entry.visitTree) {
         config::MarkItem(*entry.visitTree, entry.treeItem);
-        owner.currentTreeFile = entry.visitTree->treeFile;
+        owner.SetCurrentTreeFile(entry.visitTree->treeFile);
     }
 }
 
 void CHistory::ShowEntryPage(const CHistoryData& entry) {
-    owner.DeleteContents();
     if (entry.ofEarlierStartFile) {
-        owner.showAsIs = true;
-        owner.currentPageFile = PageFileOf(entry.shownAddress, owner.context.tempFolder);
+        owner.RequestHistoryPage(PageFileOf(entry.shownAddress, owner.Context().tempFolder), true);
     } else {
-        owner.currentPageFile = entry.visitedPage;
+        owner.RequestHistoryPage(entry.visitedPage, false);
     }
-    owner.fromHistory = true;
-    owner.Frame().InitialUpdateFrame(owner, true);
 }
 
 void CHistory::Clear() {
@@ -201,7 +197,7 @@ void CHistory::ForgetAreaPositions() {
 }
 
 void CHistory::DestroyEntry(const CHistoryData& entry) {
-    const QString& folder = owner.context.tempFolder;
+    const QString& folder = owner.Context().tempFolder;
     if (&entry == lastChosen) {
         lastChosen = nullptr;
     }

@@ -10,12 +10,18 @@
 #include "config/navigation.h"
 #include "config/office_variables.h"
 #include "config/start_file.h"
+#include "config/statistics_target.h"
 #include "config/tree_file.h"
+#include "pagegen/page_converter.h"
+#include "pagegen/style_colour.h"
 #include "platform/file_access.h"
 #include "platform/host.h"
 #include "platform/portal_path.h"
+#include "platform/program_settings.h"
 
 #include <QFile>
+#include <memory>
+#include <utility>
 
 namespace morvek::app {
 namespace {
@@ -30,9 +36,7 @@ bool CanOpen(const QString& path) {
 }
 
 bool CalendarTabVisible() {
-    const platform::Settings& settings = *platform::CurrentHost().settings;
-    return settings.IntValue(QStringLiteral("DlgAnpassen"), QStringLiteral("CheckKalender"), 0) !=
-           0;
+    return platform::settings::Read(platform::settings::kCalendarTab) != 0;
 }
 
 } // namespace
@@ -89,8 +93,84 @@ void CMorvekDoc::DeleteContents() {
 
 void CMorvekDoc::RequestPage(const QString& path) {
     DeleteContents();
+    Request(path);
+}
+
+void CMorvekDoc::RequestFileAsIs(const QString& path) {
+    DeleteContents();
+    showAsIs = true;
+    Request(path);
+}
+
+void CMorvekDoc::RequestResourcePage(int resource, const QString& title) {
+    DeleteContents();
+    resourcePage = resource;
+    Request(title);
+}
+
+void CMorvekDoc::RequestHistoryPage(const QString& path, bool asIs) {
+    DeleteContents();
+    showAsIs = asIs;
+    fromHistory = true;
+    Request(path);
+}
+
+void CMorvekDoc::Request(const QString& path) {
     currentPageFile = path;
-    frame.InitialUpdateFrame(*this, true);
+    frame.InitialUpdateFrame();
+}
+
+std::optional<PageTarget> CMorvekDoc::PreparePage() {
+    shownXmlPage.clear();
+    if (resourcePage != 0) {
+        shownXmlPage = currentPageFile;
+        return PageTarget{resourcePage, {}};
+    }
+    if (showAsIs) {
+        return PageTarget{0, currentPageFile};
+    }
+    pagegen::PageContext pageContext = MakePageContext();
+    const std::optional<QString> target = pagegen::ConvertPage(pageContext, currentPageFile);
+    if (!target || target->isEmpty()) {
+        return std::nullopt;
+    }
+    shownXmlPage = currentPageFile;
+    return PageTarget{0, *target};
+}
+
+// A history request whose page never completes must not swallow the next visit.
+void CMorvekDoc::PageNotShown() {
+    fromHistory = false;
+}
+
+bool CMorvekDoc::CompleteNavigation(const QString& address, const QString& title) {
+    const bool requestedByHistory = std::exchange(fromHistory, false);
+    const bool visit = !requestedByHistory && !base::StartsWithNoCase(address, u"res:");
+    if (visit) {
+        if (config::StatisticsFileTarget* recorder = frame.GetStatisticsRecorder()) {
+            recorder->RecordCall(currentPageFile);
+        }
+    }
+    base::AppendLog(base::FillTemplate(u"Dokumenttitel: \"%s\"", {title}));
+    pageTitle = title;
+    if (visit) {
+        RecordVisit(address, title);
+    }
+    return requestedByHistory;
+}
+
+void CMorvekDoc::RecordVisit(const QString& address, const QString& title) {
+    auto entry = std::make_unique<CHistoryData>();
+    entry->shownAddress = address;
+    entry->visitedPage = currentPageFile;
+    entry->title = title;
+    history.AddVisit(std::move(entry));
+    history.FillHistoryList();
+    frame.HistoryChanged();
+}
+
+void CMorvekDoc::SetCurrentTreeFile(const QString& treeFile) {
+    currentTreeFile = treeFile;
 }
 
 void CMorvekDoc::OnAreaTabChanged(int tab) {
@@ -112,7 +192,7 @@ pagegen::PageContext CMorvekDoc::MakePageContext() {
                                 programTable,
                                 pageCounter,
                                 context.tempFolder,
-                                frame.GetStyleColour(),
+                                PageColour(),
                                 {}};
 }
 
@@ -122,6 +202,14 @@ search::SearchSources CMorvekDoc::MakeSearchSources() const {
 
 void CMorvekDoc::ClearSearchCache() {
     searchCache.clear();
+}
+
+// Read anew for every page, so that a change of the customize dialog applies to the next page.
+std::optional<quint32> CMorvekDoc::PageColour() const {
+    if (!platform::settings::PagesTakeLookColour()) {
+        return std::nullopt;
+    }
+    return frame.GetStyleColour().StyleBackgroundColour();
 }
 
 // What the previous start file defined; variables it put into the process environment stay

@@ -17,17 +17,17 @@ void WriteField(QTextStream& out, const QString& label, const QString& value) {
 
 void WriteStartContext(const CMorvekDoc& document, const QString& statisticsFile,
                        QTextStream& out) {
-    const config::CStartContext& context = document.context;
-    WriteField(out, QStringLiteral("Startdatei"), document.startFile);
+    const config::CStartContext& context = document.Context();
+    WriteField(out, QStringLiteral("Startdatei"), document.StartFile());
     WriteField(out, QStringLiteral("Server"), context.serverName);
     WriteField(out, QStringLiteral("Benutzer"), context.userName);
     WriteField(out, QStringLiteral("Startlaufwerk"), context.startDrive);
     WriteField(out, QStringLiteral("Laufwerkstyp"), context.driveTypeName);
     WriteField(out, QStringLiteral("Laufwerkszuordnung"), context.driveMapping);
     WriteField(out, QStringLiteral("Umgebungsauswahl"), config::EnvironmentSelector(context));
-    WriteField(out, QStringLiteral("Globale Datei"), document.portal.globalFile);
+    WriteField(out, QStringLiteral("Globale Datei"), document.Portal().globalFile);
     WriteField(out, QStringLiteral("Statistikdatei"), statisticsFile);
-    WriteField(out, QStringLiteral("Erste Seite"), document.currentPageFile);
+    WriteField(out, QStringLiteral("Erste Seite"), document.CurrentPageFile());
 }
 
 void WriteList(QTextStream& out, const QString& title, const QStringList& lines) {
@@ -82,14 +82,14 @@ void WriteItems(const config::MemoryTreeWindow& window, config::TreeItemHandle p
 }
 
 void WriteAreas(CMorvekDoc& document, QTextStream& out) {
-    config::CAreaCollection& areas = document.portal.areas;
+    config::CAreaCollection& areas = document.Portal().areas;
     out << "\nBereiche:\n";
     for (size_t i = 0; i < areas.trees.size(); ++i) {
         const int tab = areas.tabOffset + static_cast<int>(i);
         const config::CMyTreeCtrl& area = *areas.trees[i];
         out << "  " << area.areaName << "  [Icon " << area.areaIcon << "]  " << area.treeFile
             << '\n';
-        const bool loaded = config::LoadTree(document.portal, tab) || !area.items.empty();
+        const bool loaded = config::LoadTree(document.Portal(), tab) || !area.items.empty();
         const auto* window = dynamic_cast<const config::MemoryTreeWindow*>(area.window.get());
         if (!loaded || !window) {
             out << "    (kein Baum geladen)\n";
@@ -104,10 +104,10 @@ void WriteAreas(CMorvekDoc& document, QTextStream& out) {
 void WritePortalReport(CMorvekDoc& document, const QString& statisticsFile, QTextStream& out) {
     WriteStartContext(document, statisticsFile, out);
     WriteList(out, QStringLiteral("Angewandte Abschnitte"),
-              document.portal.variables.appliedSections);
-    WriteList(out, QStringLiteral("Variablen"), VariableLines(document.portal.variables));
-    WriteList(out, QStringLiteral("Dateiendungen"), document.portal.areas.extensions);
-    WriteList(out, QStringLiteral("Rechte"), RightLines(document.portal.rights));
+              document.Portal().variables.appliedSections);
+    WriteList(out, QStringLiteral("Variablen"), VariableLines(document.Portal().variables));
+    WriteList(out, QStringLiteral("Dateiendungen"), document.Portal().areas.extensions);
+    WriteList(out, QStringLiteral("Rechte"), RightLines(document.Portal().rights));
     WriteAreas(document, out);
 }
 

@@ -98,8 +98,8 @@ bool HoldsStartFile(const search::CSuchenDataArray& cache) {
 // The cache as the dialog builds it; false when the start file could not be read.
 bool BuildCache(app::CMorvekDoc& document) {
     search::BuildProgress progress;
-    search::BuildSearchCache(document.MakeSearchSources(), document.searchCache, progress);
-    return HoldsStartFile(document.searchCache);
+    search::BuildSearchCache(document.MakeSearchSources(), document.SearchCache(), progress);
+    return HoldsStartFile(document.SearchCache());
 }
 
 int Search(app::CMorvekApp& app, const ToolArguments& arguments) {
@@ -115,7 +115,7 @@ int Search(app::CMorvekApp& app, const ToolArguments& arguments) {
         return kTrouble;
     }
     const bool startFileRead = BuildCache(document);
-    std::vector<search::SearchHit> hits = search::FindHits(document.searchCache, arguments.term);
+    std::vector<search::SearchHit> hits = search::FindHits(document.SearchCache(), arguments.term);
     search::SortHitsByArea(hits);
     const bool written = arguments.csvFile ? WriteCsv(*arguments.csvFile, hits, app.userMode)
                                            : WriteLines(hits, app.userMode);

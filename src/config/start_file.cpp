@@ -6,7 +6,7 @@
 #include "config/path_resolution.h"
 #include "config/portal.h"
 #include "config/record_walk.h"
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "xml/tag_id.h"
 
 namespace morvek::config {
@@ -61,9 +61,8 @@ TreeWindow* CreateAreaTree(CAreaCollection& areas, qsizetype index) {
     if (area.window) {
         return area.window.get();
     }
-    const QVariant fontSize = platform::CurrentHost().settings->Value(
-        QStringLiteral("Frame"), QStringLiteral("NavFontSize"), QStringLiteral("14"));
-    areas.navFontSize = base::ReadDecimal(fontSize.toString());
+    areas.navFontSize =
+        base::ReadDecimal(platform::settings::Read(platform::settings::kNavFontSize));
     if (!areas.areaBar) {
         return nullptr;
     }

@@ -4,12 +4,14 @@
 
 namespace morvek::config {
 
-// Receives the statistics file named by the global file; the call-statistics recorder
-// implements it, and recording starts with the first path it gets.
+// Receives the statistics file named by the global file and the calls of pages; the
+// call-statistics recorder implements it, and recording starts with the first path it gets.
 class StatisticsFileTarget {
 public:
     virtual ~StatisticsFileTarget() = default;
     virtual void SetStatisticsFile(const QString& path) = 0;
+    // Records a call of the page shown; targets that only note the file record none.
+    virtual void RecordCall(const QString& /*page*/) {}
 };
 
 } // namespace morvek::config

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/template_text.h"
 #include "base/tokenize.h"
+#include "links/logging.h"
 #include "links/program_launch.h"
 #include "pagegen/program_table.h"
 #include "platform/file_search.h"
@@ -84,6 +85,8 @@ void RunAppAction(QStringView action, ViewerWindow& window) {
 void RunProgramLink(const QString& target, const pagegen::ProgramTable& programs) {
     if (const pagegen::CProgramEntry* entry = programs.Find(target)) {
         StartProgramEntry(*entry);
+    } else {
+        qCDebug(lcLinks) << "the page's program table has no entry for" << target;
     }
 }
 
@@ -101,6 +104,7 @@ bool DispatchLinkAction(const QString& target, NavigationOrigin origin,
     }
     if (origin == NavigationOrigin::WebPage) {
         base::AppendLog(QStringLiteral("Linkaktion einer Webseite abgewiesen: ") + target);
+        qCInfo(lcLinks) << "refused the link action of a web page:" << target;
     } else if (isApp) {
         RunAppAction(QStringView(target).mid(kAppPrefix.size()), context.window);
     } else if (isProg) {

@@ -3,6 +3,7 @@
 #include "base/ascii.h"
 #include "base/decimal.h"
 #include "links/launch_request.h"
+#include "links/logging.h"
 #include "links/worker_threads.h"
 #include "pagegen/program_table.h"
 #include "platform/file_search.h"
@@ -22,8 +23,10 @@ constexpr int kWindowPollInterval = 10;
 void ShellLaunch(RequestPointer request) {
     const platform::ShellVerb verb =
         request->flags & kFlagRunAs ? platform::ShellVerb::RunAs : platform::ShellVerb::Open;
-    platform::CurrentHost().programs->ShellExecute(
-        {verb, request->program, request->parameter, request->workingFolder});
+    if (!platform::CurrentHost().programs->ShellExecute(
+            {verb, request->program, request->parameter, request->workingFolder})) {
+        qCWarning(lcLinks) << "the desktop could not open" << request->program;
+    }
 }
 
 void WaitForWindowOrEnd(platform::StartedProcess& process) {
@@ -43,8 +46,12 @@ void ProcessLaunch(RequestPointer request) {
         WaitForWindowOrEnd(*created.process);
     } else if (created.elevationRequired) {
         ShellLaunch(std::move(request));
-    } else if (request->reportErrors) {
-        platform::CurrentHost().messages->ShowMessage(created.errorText);
+    } else {
+        qCWarning(lcLinks) << "could not start" << commandLine << "in" << request->workingFolder
+                           << ":" << created.errorText;
+        if (request->reportErrors) {
+            platform::CurrentHost().messages->ShowMessage(created.errorText);
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 #include "pagegen/convert_options.h"
 #include "pagegen/page_converter.h"
 #include "pagegen/standalone_document.h"
+#include "pagegen/style_colour.h"
 #include "platform/host.h"
+#include "platform/program_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +48,12 @@ int Convert(const ConvertOptions& options) {
               QStringLiteral("morvek-convert: cannot create ") + options.tempFolder + u'\n');
         return kConversionFailed;
     }
-    morvek::pagegen::StandaloneDocument document(*tempFolder);
+    // Pages take the default look's colour when the user chose coloured pages.
+    morvek::pagegen::StandaloneDocument document(
+        *tempFolder,
+        morvek::platform::settings::PagesTakeLookColour()
+            ? std::optional(morvek::pagegen::DefaultLookColour().StyleBackgroundColour())
+            : std::nullopt);
     for (const ConvertOptions::Variable& variable : options.variables) {
         document.Context().variables.SetVariable(variable.name, variable.value, false);
     }

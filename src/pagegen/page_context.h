@@ -2,10 +2,10 @@
 
 #include "pagegen/page_counter.h"
 #include "pagegen/program_table.h"
-#include "pagegen/style_colour.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace morvek::config {
 class CRightsTable;
@@ -15,7 +15,7 @@ class CVariableStore;
 namespace morvek::pagegen {
 
 // What page generation needs of the document that owns the pages: its variables, rights,
-// program table and page counter, the private temporary folder and the look's colour.
+// program table and page counter, the private temporary folder and the colour of the pages.
 // Conversions started for linked pages share the context of the page that links to them.
 struct PageContext {
     config::CVariableStore& variables;
@@ -23,7 +23,9 @@ struct PageContext {
     ProgramTable& programTable;
     PageCounter& pageCounter;
     QString tempFolder; // ends with a separator
-    const StyleColourProvider& styleColour;
+    // The look's face colour (0x00BBGGRR) when the user chose pages coloured after the look:
+    // it replaces the background colour of pages without a background image.
+    std::optional<quint32> pageColour;
     // The pages being converted, outermost first, by their file's absolute host path; a
     // page in this chain is not converted again for a link that reaches it.
     QStringList pagesInProgress;

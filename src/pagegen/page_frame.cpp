@@ -6,8 +6,8 @@
 #include "pagegen/media_elements.h"
 #include "pagegen/page_converter.h"
 #include "pagegen/record_walk.h"
+#include "pagegen/style_colour.h"
 #include "pagegen/text_elements.h"
-#include "platform/host.h"
 #include "xml/tag_id.h"
 
 namespace morvek::pagegen {
@@ -22,12 +22,6 @@ struct PageFrame {
     QString position;
     QString repeat;
 };
-
-// The user's choice to colour pages after the look is read anew for every page.
-bool PagesTakeLookColour() {
-    return platform::CurrentHost().settings->IntValue(QStringLiteral("DlgAnpassen"),
-                                                      QStringLiteral("CheckFarbe"), 0) == 1;
-}
 
 QString BackgroundColourStyle(const QString& colour) {
     return base::FillTemplate(u"style=\"background-color:%s\"", {colour});
@@ -84,9 +78,9 @@ qsizetype HandlePage(CPageConverter& converter, qsizetype index, QString& output
         ReadPageChild(converter, tags[i], frame);
         return i + 1;
     });
-    if (frame.backgroundImage.isEmpty() && PagesTakeLookColour()) {
-        frame.backgroundColour = BackgroundColourStyle(
-            HashColour(converter.document.styleColour.StyleBackgroundColour()));
+    const std::optional<quint32> lookColour = converter.document.pageColour;
+    if (frame.backgroundImage.isEmpty() && lookColour) {
+        frame.backgroundColour = BackgroundColourStyle(HashColour(*lookColour));
     }
     WritePageFrame(frame, output);
     return next;

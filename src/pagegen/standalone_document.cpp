@@ -5,8 +5,8 @@
 
 namespace morvek::pagegen {
 
-StandaloneDocument::StandaloneDocument(const QString& tempFolder)
-    : context{variables, rights, programTable, pageCounter, tempFolder, lookColour, {}} {}
+StandaloneDocument::StandaloneDocument(const QString& tempFolder, std::optional<quint32> pageColour)
+    : context{variables, rights, programTable, pageCounter, tempFolder, pageColour, {}} {}
 
 bool GenerateRecordsHtml(PageContext& document, const QString& pagePath, xml::CTagDataArray records,
                          QString& output) {

@@ -11,10 +11,11 @@
 namespace morvek::pagegen {
 
 // A document of its own for conversions outside the viewer (the command-line tool, the
-// fuzzer): no rights are held and pages take the default look's colour.
+// fuzzer): no rights are held, and pages take pageColour when one is given.
 class StandaloneDocument final {
 public:
-    explicit StandaloneDocument(const QString& tempFolder);
+    explicit StandaloneDocument(const QString& tempFolder,
+                                std::optional<quint32> pageColour = std::nullopt);
     StandaloneDocument(const StandaloneDocument&) = delete;
     StandaloneDocument& operator=(const StandaloneDocument&) = delete;
 
@@ -26,7 +27,6 @@ private:
     config::CRightsTable rights{startContext};
     ProgramTable programTable;
     PageCounter pageCounter;
-    DefaultLookColour lookColour;
     PageContext context;
 };
 

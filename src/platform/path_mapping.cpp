@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "platform/host.h"
+#include "platform/program_settings.h"
 
 namespace morvek::platform {
 namespace {
@@ -34,8 +35,7 @@ QString Join(QString folder, const QString& rest) {
 
 QString MapDrive(const QString& portalPath) {
     const QString letter = base::ToUpperAscii(portalPath.left(1));
-    const QString mountPoint =
-        CurrentHost().settings->Value(QStringLiteral("Drives"), letter).toString();
+    const QString mountPoint = settings::DriveMountPoint(letter);
     if (mountPoint.isEmpty()) {
         return {};
     }
@@ -68,12 +68,7 @@ QString MapShare(const QString& portalPath) {
             return Join(mount.mountPoint, rest);
         }
     }
-    const Settings& settings = *CurrentHost().settings;
-    const QString key = host + u'/' + share;
-    QString mountPoint = settings.Value(QStringLiteral("Shares"), key).toString();
-    if (mountPoint.isEmpty()) {
-        mountPoint = settings.Value(QStringLiteral("Shares"), key.toLower()).toString();
-    }
+    const QString mountPoint = settings::ShareMountPoint(host + u'/' + share);
     if (mountPoint.isEmpty()) {
         return {};
     }

@@ -44,13 +44,12 @@ public:
     CAufrufStatistik& operator=(const CAufrufStatistik&) = delete;
 
     void SetStatisticsFile(const QString& path) override;
-    const QString& StatisticsFile() const { return filePath; }
     // The table that reading fills (not owned).
     void SetTable(StatisticsTable* target) { table = target; }
 
     // Starts writing one record of the page and returns at once. Nothing is recorded while
     // the file path is empty or more than 20 records are still being written.
-    void RecordCall(const QString& page);
+    void RecordCall(const QString& page) override;
     // Deletes the finished records; returns how many are still being written.
     int CountPendingRecords();
 

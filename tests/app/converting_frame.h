@@ -4,10 +4,11 @@
 #include "app/morvek_doc.h"
 #include "config/memory_tree.h"
 #include "config/statistics_target.h"
-#include "pagegen/page_converter.h"
 #include "pagegen/style_colour.h"
 
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 namespace morvek::app {
 
@@ -17,23 +18,29 @@ public:
     quint32 StyleBackgroundColour() const override { return 0x00C0C0C0; }
 };
 
-// The frame of a viewer without window: the HTML view's part converts the current page
-// the way the browser view does.
+// The frame of a viewer without window: in the HTML view's place the document prepares the
+// current page, as it does for the browser view.
 class ConvertingFrame final : public DocumentFrame, public config::StatisticsFileTarget {
 public:
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append(document.currentPageFile);
-        pagegen::PageContext context = document.MakePageContext();
-        const std::optional<QString> target =
-            pagegen::ConvertPage(context, document.currentPageFile);
-        targets.append(target.value_or(QString()));
+    void InitialUpdateFrame() override {
+        requests.append(document->CurrentPageFile());
+        const std::optional<PageTarget> target = document->PreparePage();
+        targets.append(target ? target->address : QString());
     }
     void ShowBlankPage() override { ++blankPages; }
-    config::AreaBar& GetAreaBar() override { return areaBar; }
+    config::AreaBar& GetAreaBar() override {
+        if (onAreaBar) {
+            std::exchange(onAreaBar, nullptr)();
+        }
+        return areaBar;
+    }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return this; }
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
     void SetStatisticsFile(const QString& path) override { statisticsFiles.append(path); }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
+    // Runs once at the next use of the area bar, as the bar's own tab change would.
+    std::function<void()> onAreaBar;
     config::MemoryAreaBar areaBar;
     GreyLook look;
     QStringList requests;

@@ -63,8 +63,8 @@ public:
         QString page;
         bool fromHistory;
     };
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append({document.currentPageFile, document.fromHistory});
+    void InitialUpdateFrame() override {
+        requests.append({document->CurrentPageFile(), document->FromHistory()});
     }
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
@@ -72,6 +72,7 @@ public:
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
     HistoryList* GetHistoryList() override { return &list; }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
     config::MemoryAreaBar areaBar;
     NoLook look;
     ListDouble list;
@@ -81,28 +82,25 @@ public:
 class HistoryTest : public testing::Test {
 protected:
     HistoryTest() {
+        frame.document = &document;
         context.tempFolder = temp.path() + u'/';
         host.mounts.mounts = {{u"/"_s, u"/dev/vda1"_s, u"ext4"_s, false}};
     }
 
-    CHistory& History() { return document.history; }
+    CHistory& History() { return document.History(); }
 
-    // The view's part of a visit: the page shown now completes, unless the history asked
-    // for it.
+    // The browser's part of a visit: the page shown now completes; a page the history asked
+    // for shows the file it generated before.
     void Complete(const QString& title = {}) {
-        if (document.fromHistory) {
-            document.fromHistory = false;
-            return;
-        }
+        const QString address =
+            document.FromHistory() ? document.CurrentPageFile() : WriteGeneratedPage();
+        document.CompleteNavigation(address, title);
+    }
+    QString WriteGeneratedPage() {
         const QString generated = context.tempFolder + u"Datei%1.htm"_s.arg(++pages);
         QFile file(generated);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        auto entry = std::make_unique<CHistoryData>();
-        entry->shownAddress = generated;
-        entry->visitedPage = document.currentPageFile;
-        entry->title = title;
-        History().AddVisit(std::move(entry));
-        History().FillHistoryList();
+        return generated;
     }
     void Visit(const QString& page, const QString& title = {}) {
         document.RequestPage(page);
@@ -113,7 +111,7 @@ protected:
     }
     QStringList VisitedPages() const {
         QStringList visited;
-        for (const auto& entry : document.history.Entries()) {
+        for (const auto& entry : document.History().Entries()) {
             visited.append(entry->visitedPage);
         }
         return visited;
@@ -122,8 +120,8 @@ protected:
     void ClickItem(int tab, const QString& text) {
         frame.areaBar.activeTab = tab;
         config::CMyTreeCtrl& tree =
-            *document.portal.areas
-                 .trees[static_cast<size_t>(tab - document.portal.areas.tabOffset)];
+            *document.Portal()
+                 .areas.trees[static_cast<size_t>(tab - document.Portal().areas.tabOffset)];
         for (const auto& item : tree.items) {
             if (tree.window->ItemText(item->treeHandle) == text) {
                 config::ExpandAndActivate(tree, item->treeHandle, document);
@@ -291,8 +289,8 @@ protected:
     }
     config::MemoryTreeWindow& TreeWindow(int tab) {
         return static_cast<config::MemoryTreeWindow&>(
-            *document.portal.areas
-                 .trees[static_cast<size_t>(tab - document.portal.areas.tabOffset)]
+            *document.Portal()
+                 .areas.trees[static_cast<size_t>(tab - document.Portal().areas.tabOffset)]
                  ->window);
     }
 };
@@ -315,7 +313,7 @@ TEST_F(PortalHistoryTest, GoingBackToAPageOfAnotherAreaBringsItsTabAndItemBack) 
     const config::MemoryTreeWindow& tree = TreeWindow(1);
     EXPECT_EQ(tree.selected, zwei.treeItem);
     EXPECT_TRUE(tree.Find(zwei.treeItem)->bold);
-    EXPECT_TRUE(document.currentTreeFile.endsWith(u"Baum1.xml"_s));
+    EXPECT_TRUE(document.CurrentTreeFile().endsWith(u"Baum1.xml"_s));
 }
 
 TEST_F(PortalHistoryTest, EntriesOfAnEarlierStartFileShowTheirOwnPagesWithoutTheirTrees) {
@@ -326,7 +324,9 @@ TEST_F(PortalHistoryTest, EntriesOfAnEarlierStartFileShowTheirOwnPagesWithoutThe
     frame.areaBar.activeTab = 2;
     History().GoBack();
     EXPECT_EQ(Shown(), zwei) << "the page generated then, not one converted with other variables";
-    EXPECT_TRUE(document.showAsIs);
+    const std::optional<PageTarget> target = document.PreparePage();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->address, zwei) << "shown as it is";
     EXPECT_TRUE(frame.requests.last().fromHistory);
     EXPECT_EQ(History().Entries()[1]->visitTree, nullptr);
     EXPECT_EQ(frame.areaBar.activeTab, 2) << "the tab numbers of the earlier portal mean nothing";

@@ -26,6 +26,7 @@ TEST(InspectReportTest, ListsWhatTheUserSeesOfThePortal) {
     context.userName = u"ADMIN"_s;
     ConvertingFrame frame;
     CMorvekDoc document(context, frame);
+    frame.document = &document;
     ASSERT_TRUE(document.OnOpenDocument(u"S:\\portal\\Start.xml"_s));
 
     QString text;

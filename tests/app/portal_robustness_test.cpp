@@ -18,14 +18,13 @@ using namespace Qt::Literals::StringLiterals;
 
 class RecordingFrame final : public DocumentFrame {
 public:
-    void InitialUpdateFrame(CMorvekDoc& document, bool) override {
-        requests.append(document.currentPageFile);
-    }
+    void InitialUpdateFrame() override { requests.append(document->CurrentPageFile()); }
     void ShowBlankPage() override {}
     config::AreaBar& GetAreaBar() override { return areaBar; }
     config::StatisticsFileTarget* GetStatisticsRecorder() override { return nullptr; }
     const pagegen::StyleColourProvider& GetStyleColour() const override { return look; }
 
+    CMorvekDoc* document = nullptr; // set once the document exists
     config::MemoryAreaBar areaBar;
     pagegen::DefaultLookColour look;
     QStringList requests;
@@ -104,7 +103,7 @@ private:
 };
 
 void WalkEveryItem(CMorvekDoc& document) {
-    config::CAreaCollection& areas = document.portal.areas;
+    config::CAreaCollection& areas = document.Portal().areas;
     for (int tab = -1; tab <= static_cast<int>(areas.trees.size()) + 1; ++tab) {
         document.OnAreaTabChanged(tab);
     }
@@ -128,6 +127,7 @@ TEST(PortalRobustnessTest, AnyStartGlobalAndTreeFileContentIsSurvived) {
     context.tempFolder = temp.path() + u'/';
     RecordingFrame frame;
     CMorvekDoc document(context, frame);
+    frame.document = &document;
     SoupWriter soup(20261211);
     for (int round = 0; round < 150; ++round) {
         files.Write(u"Global.xml"_s,

@@ -25,10 +25,11 @@ TEST(SamplePortalTest, EveryPageOfEveryAreaConverts) {
     context.tempFolder = temp.path() + u'/';
     ConvertingFrame frame;
     CMorvekDoc document(context, frame);
+    frame.document = &document;
 
     ASSERT_TRUE(
         document.OnOpenDocument(QDir::cleanPath(test::FixturePath("../../sample/Start.xml"))));
-    config::CAreaCollection& areas = document.portal.areas;
+    config::CAreaCollection& areas = document.Portal().areas;
     ASSERT_EQ(areas.trees.size(), 3u);
     for (size_t area = 0; area < areas.trees.size(); ++area) {
         document.OnAreaTabChanged(areas.tabOffset + static_cast<int>(area));

@@ -1,5 +1,6 @@
 #include "link_test_fixture.h"
 #include "links/program_launch.h"
+#include "support/logged_messages.h"
 
 namespace morvek::links {
 namespace {
@@ -81,22 +82,45 @@ TEST_F(ProgramLaunchTest, ProgramNeedingAdministratorRightsGoesToTheShell) {
     EXPECT_TRUE(host.messages.messages.isEmpty());
 }
 
-TEST_F(ProgramLaunchTest, WorkerBringsTheFirstWindowToTheFrontAndEnds) {
-    host.programs.windowAfterPolls = 3;
-    host.programs.endAfterWaits = 1000000;
-    LaunchProcess({}, QStringLiteral("C:\\x.exe"), {}, 0);
-    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
-    EXPECT_EQ(host.programs.windowPolls, 3);
-    EXPECT_EQ(host.programs.windowsBroughtToFront, 1);
+// The worker asks for a window at every poll until one shows or the program ends.
+TEST_F(ProgramLaunchTest, WorkerEndsWithTheFirstWindowOrWithTheProgram) {
+    const struct {
+        const char* name;
+        int windowAfterPolls;
+        int endAfterWaits;
+        int polls;
+        int waits;
+        int broughtToFront;
+    } cases[] = {
+        {"window at the third poll", 3, 1000000, 3, 3, 1},
+        {"no window, ends at the fourth wait", 0, 4, 4, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.programs.windowAfterPolls = c.windowAfterPolls;
+        host.programs.endAfterWaits = c.endAfterWaits;
+        host.programs.windowPolls = 0;
+        host.programs.waits = 0;
+        host.programs.windowsBroughtToFront = 0;
+        LaunchProcess({}, QStringLiteral("C:\\x.exe"), {}, 0);
+        ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+        EXPECT_EQ(host.programs.windowPolls, c.polls);
+        EXPECT_EQ(host.programs.waits, c.waits);
+        EXPECT_EQ(host.programs.windowsBroughtToFront, c.broughtToFront);
+    }
 }
 
-TEST_F(ProgramLaunchTest, WorkerOfAProgramWithoutWindowEndsWithIt) {
-    host.programs.endAfterWaits = 4;
-    LaunchProcess({}, QStringLiteral("C:\\x.exe"), {}, 0);
+// A launch that fails is traced for developers, also where the user is shown nothing.
+TEST_F(ProgramLaunchTest, FailedLaunchesAreTracedInTheLinksCategory) {
+    const test::LoggedMessages logged("morvek.links");
+    host.programs.failure = QStringLiteral("Datei fehlt");
+    LaunchProcess(QStringLiteral("C:\\"), QStringLiteral("C:\\x.exe"), {}, 0);
+    host.programs.shellFails = true;
+    LaunchViaShell(QStringLiteral("Bericht.pdf"), {}, {}, 0);
     ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
-    EXPECT_EQ(host.programs.waits, 4);
-    EXPECT_EQ(host.programs.windowPolls, 4);
-    EXPECT_EQ(host.programs.windowsBroughtToFront, 0);
+    const QString messages = logged.Messages().join(u'\n');
+    EXPECT_TRUE(messages.contains(QStringLiteral("Datei fehlt"))) << messages.toStdString();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Bericht.pdf"))) << messages.toStdString();
 }
 
 TEST_F(ProgramLaunchTest, ShellLaunchIsSilentAndCommandLinesDoNotReport) {

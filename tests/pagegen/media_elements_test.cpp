@@ -11,11 +11,6 @@
 namespace morvek::pagegen::test {
 namespace {
 
-QString Body(PageTestBed& bed, const QByteArray& page) {
-    const QString html = bed.Convert(page);
-    return html.mid(8, html.size() - 8 - 16);
-}
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -10,11 +10,6 @@
 namespace morvek::pagegen::test {
 namespace {
 
-QString Body(PageTestBed& bed, const QByteArray& page) {
-    const QString html = bed.Convert(page);
-    return html.mid(8, html.size() - 8 - 16);
-}
-
 TEST(PageConverter, WritesUtf16LittleEndianWithoutByteOrderMark) {
     PageTestBed bed;
     const std::optional<QString> target =

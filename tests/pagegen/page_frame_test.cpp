@@ -1,4 +1,5 @@
 #include "page_test_bed.h"
+#include "pagegen/style_colour.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST(PageFrame, ClassWrapsHeadAndBody) {
 
 TEST(PageFrame, LookColourReplacesThePageColourWhenChosen) {
     PageTestBed bed;
-    bed.SetCheckFarbe(1);
+    bed.ChooseLookColour(true);
     EXPECT_EQ(bed.Convert("<SEITE><FARBE>#FFFFFF</FARBE></SEITE>"),
               u"<html>\r\n<head><title></title></head>\r\n"
               u"<body  style=\"background-color:#112233\"   >\r\n</body></html>\r\n");
@@ -71,7 +72,7 @@ TEST(PageFrame, LookColourReplacesThePageColourWhenChosen) {
 
 TEST(PageFrame, LookColourLeavesPagesWithABackgroundImage) {
     PageTestBed bed;
-    bed.SetCheckFarbe(1);
+    bed.ChooseLookColour(true);
     const QString page =
         bed.Convert("<SEITE><FARBE>#FFFFFF</FARBE><DATEI>C:\\b.png</DATEI></SEITE>");
     EXPECT_EQ(page, u"<html>\r\n<head><title></title></head>\r\n"
@@ -79,13 +80,13 @@ TEST(PageFrame, LookColourLeavesPagesWithABackgroundImage) {
                     u"style=\"background-color:#FFFFFF\"   >\r\n</body></html>\r\n");
 }
 
-TEST(PageFrame, LookColourIsReadAtEveryGeneration) {
+TEST(PageFrame, PagesKeepTheirColourUnlessTheLookColourIsChosen) {
     PageTestBed bed;
-    const QByteArray page = "<SEITE></SEITE>";
-    bed.SetCheckFarbe(1);
+    const QByteArray page = "<SEITE><FARBE>#FFFFFF</FARBE></SEITE>";
+    bed.ChooseLookColour(true);
     EXPECT_TRUE(bed.Convert(page).contains(u"background-color:#112233"));
-    bed.SetCheckFarbe(2);
-    EXPECT_FALSE(bed.Convert(page).contains(u"background-color"));
+    bed.ChooseLookColour(false);
+    EXPECT_TRUE(bed.Convert(page).contains(u"background-color:#FFFFFF"));
 }
 
 TEST(PageFrame, HeaderPutsImagesAndTextsIntoTheirCells) {

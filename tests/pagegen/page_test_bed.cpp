@@ -10,8 +10,8 @@
 namespace morvek::pagegen::test {
 
 PageTestBed::PageTestBed()
-    : context{variables, rights, programTable, pageCounter, files.Path(QStringLiteral("tmp/")),
-              colour,    {}} {
+    : context{variables,    rights, programTable, pageCounter, files.Path(QStringLiteral("tmp/")),
+              std::nullopt, {}} {
     QDir().mkpath(context.tempFolder);
     startContext.userName = QStringLiteral("TESTER");
     startContext.serverName = QStringLiteral("C:");
@@ -43,8 +43,13 @@ QString PageTestBed::ReadGenerated(const QString& path) {
     return decoder.decode(file.readAll());
 }
 
-void PageTestBed::SetCheckFarbe(int value) {
-    host.settings.values.insert(QStringLiteral("DlgAnpassen/CheckFarbe"), value);
+void PageTestBed::ChooseLookColour(bool chosen) {
+    context.pageColour = chosen ? std::optional(kLookColour) : std::nullopt;
+}
+
+QString Body(PageTestBed& bed, const QByteArray& page) {
+    const QString html = bed.Convert(page);
+    return html.mid(8, html.size() - 8 - 16);
 }
 
 } // namespace morvek::pagegen::test

@@ -13,10 +13,7 @@
 namespace morvek::pagegen::test {
 
 // A look colour that differs from the default look, so tests see where it comes from.
-class FixedColour final : public StyleColourProvider {
-public:
-    quint32 StyleBackgroundColour() const override { return 0x00332211; }
-};
+inline constexpr quint32 kLookColour = 0x00332211;
 
 // A document for page conversions: fake host, variables, the right ADMIN held by the user,
 // pages written into a folder of their own and generated files into a temporary folder.
@@ -32,7 +29,8 @@ public:
     // The generated file decoded from UTF-16 little-endian.
     static QString ReadGenerated(const QString& path);
     QString TempFile(const QString& name) const { return context.tempFolder + name; }
-    void SetCheckFarbe(int value);
+    // Pages take the look colour, as the user can choose.
+    void ChooseLookColour(bool chosen);
 
     morvek::test::FakeHost host;
     morvek::test::TempFiles files;
@@ -41,8 +39,10 @@ public:
     config::CRightsTable rights{startContext};
     ProgramTable programTable;
     PageCounter pageCounter;
-    FixedColour colour;
     PageContext context;
 };
+
+// The generated HTML of a page between "<html>\r\n" and "</body></html>\r\n".
+QString Body(PageTestBed& bed, const QByteArray& page);
 
 } // namespace morvek::pagegen::test

@@ -6,11 +6,6 @@
 namespace morvek::pagegen::test {
 namespace {
 
-QString Body(PageTestBed& bed, const QByteArray& page) {
-    const QString html = bed.Convert(page);
-    return html.mid(8, html.size() - 8 - 16);
-}
-
 constexpr char16_t kDefaultHead[] = u"<table border=\"1\" width=\"100%\"   cellspacing=\"0\">\r\n"
                                     u"<colgroup width=\"30%\" span=\"1\"></colgroup>\r\n";
 

@@ -19,7 +19,7 @@ protected:
 
     void OpenAndBuild() {
         ASSERT_TRUE(document.OnOpenDocument(test::FixturePath("search/Start.xml")));
-        document.searchCache = test::BuildOnThisThread(document.MakeSearchSources());
+        document.SearchCache() = test::BuildOnThisThread(document.MakeSearchSources());
     }
 
     test::FakeHost host;
@@ -31,8 +31,8 @@ protected:
 
 TEST_F(DocumentCache, IsBuiltFromTheOpenedPortal) {
     OpenAndBuild();
-    EXPECT_EQ(document.searchCache.size(), 10);
-    EXPECT_EQ(FindHits(document.searchCache, u"nur intern"_s).size(), 1u);
+    EXPECT_EQ(document.SearchCache().size(), 10);
+    EXPECT_EQ(FindHits(document.SearchCache(), u"nur intern"_s).size(), 1u);
 }
 
 TEST_F(DocumentCache, IsEmptiedByClearSearchCacheAndEveryReset) {
@@ -44,9 +44,9 @@ TEST_F(DocumentCache, IsEmptiedByClearSearchCacheAndEveryReset) {
     };
     for (const Reset reset : resets) {
         OpenAndBuild();
-        ASSERT_FALSE(document.searchCache.isEmpty());
+        ASSERT_FALSE(document.SearchCache().isEmpty());
         reset(document);
-        EXPECT_TRUE(document.searchCache.isEmpty());
+        EXPECT_TRUE(document.SearchCache().isEmpty());
     }
 }
 

@@ -23,7 +23,7 @@ public:
     bool ShellExecute(const platform::ShellRequest& request) override {
         const std::lock_guard lock(mutex);
         shellRequests.append(request);
-        return true;
+        return !shellFails;
     }
 
     platform::ProcessCreation CreateProcess(const QString& commandLine,
@@ -61,6 +61,7 @@ public:
     // The script of the processes created next, set before they are started.
     QString failure;                // creation fails with this text
     bool elevationRequired = false; // creation fails asking for administrator rights
+    bool shellFails = false;        // the desktop opens nothing
     int windowAfterPolls = 0;       // the window shows at this poll; 0: never
     int endAfterWaits = 1;          // the process ends during this wait
 

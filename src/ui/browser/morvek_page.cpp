@@ -1,6 +1,7 @@
 #include "ui/browser/morvek_page.h"
 
 #include "ui/browser/browser_url.h"
+#include "ui/browser/logging.h"
 #include "ui/browser/new_window_page.h"
 
 #include <QWebEngineSettings>
@@ -52,7 +53,11 @@ NavigationOrigin MorvekPage::ContentOrigin() const {
 }
 
 bool MorvekPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    return !filter(url, OriginOf(url, type, isMainFrame));
+    if (filter(url, OriginOf(url, type, isMainFrame))) {
+        qCDebug(lcBrowser) << "the link dispatcher took the navigation to" << url;
+        return false;
+    }
+    return true;
 }
 
 // Only a server redirects, so a redirect is the web's whatever it leads to.

@@ -2,13 +2,11 @@
 
 #include "app/morvek_doc.h"
 #include "base/ascii.h"
-#include "base/log.h"
-#include "base/template_text.h"
 #include "links/link_dispatch.h"
-#include "pagegen/page_converter.h"
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/browser/browser_profile.h"
 #include "ui/browser/browser_url.h"
+#include "ui/browser/logging.h"
 #include "ui/browser/morvek_page.h"
 #include "ui/browser/page_saver.h"
 #include "ui/browser/resource_scheme_handler.h"
@@ -37,7 +35,6 @@ using namespace Qt::Literals::StringLiterals;
 
 // Default font sizes in pixels for the text sizes 0 to 4 (smallest to largest).
 constexpr std::array<int, 5> kTextSizes = {12, 14, 16, 19, 24};
-constexpr int kDefaultTextSize = 2;
 
 const QUrl& BlankPage() {
     static const QUrl blank(u"about:blank"_s);
@@ -80,7 +77,7 @@ CMorvekView::~CMorvekView() {
 
 void CMorvekView::SetDocument(app::CMorvekDoc* doc) {
     document = doc;
-    const QString tempFolder = doc != nullptr ? doc->context.tempFolder : QString();
+    const QString tempFolder = doc != nullptr ? doc->Context().tempFolder : QString();
     profile->SetTempFolder(tempFolder);
     morvekPage->SetTempFolder(tempFolder);
 }
@@ -89,45 +86,26 @@ void CMorvekView::ShowPage() {
     if (document == nullptr) {
         return;
     }
-    const QString pageFile = document->currentPageFile;
-    // A history navigation that starts no page must not swallow the next visit.
+    const QString pageFile = document->CurrentPageFile();
     if (!frame.SelectViewForTarget(pageFile)) {
-        document->fromHistory = false;
+        document->PageNotShown();
         ShowBlankPage();
         return;
     }
     frame.SetWindowCaption(pageFile);
     if (pageFile.isEmpty()) {
-        document->fromHistory = false;
+        document->PageNotShown();
         return;
     }
-    document->shownXmlPage.clear();
-    if (!ShowCurrentPage()) {
-        document->fromHistory = false;
+    // A failed conversion keeps what is shown.
+    if (const std::optional<app::PageTarget> target = document->PreparePage()) {
+        morvekPage->Navigate(target->resource != 0 ? ResourceUrl(target->resource)
+                                                   : UrlOfTarget(target->address));
+    } else {
+        document->PageNotShown();
     }
     frame.FillXmlMenu();
     ApplyTextZoom();
-}
-
-// True when a navigation was started; a failed conversion keeps what is shown.
-bool CMorvekView::ShowCurrentPage() {
-    if (document->resourcePage != 0) {
-        morvekPage->Navigate(ResourceUrl(document->resourcePage));
-        document->shownXmlPage = document->currentPageFile;
-        return true;
-    }
-    if (document->showAsIs) {
-        morvekPage->Navigate(UrlOfTarget(document->currentPageFile));
-        return true;
-    }
-    pagegen::PageContext context = document->MakePageContext();
-    const std::optional<QString> target = pagegen::ConvertPage(context, document->currentPageFile);
-    if (!target || target->isEmpty()) {
-        return false;
-    }
-    morvekPage->Navigate(UrlOfTarget(*target));
-    document->shownXmlPage = document->currentPageFile;
-    return true;
 }
 
 void CMorvekView::ShowBlankPage() {
@@ -135,8 +113,7 @@ void CMorvekView::ShowBlankPage() {
 }
 
 void CMorvekView::ApplyTextZoom() {
-    const int size =
-        platform::CurrentHost().settings->IntValue(u"Frame"_s, u"ZoomHtml"_s, kDefaultTextSize);
+    const int size = platform::settings::Read(platform::settings::kTextZoom);
     const int step = std::clamp(size, 0, static_cast<int>(kTextSizes.size()) - 1);
     morvekPage->settings()->setFontSize(QWebEngineSettings::DefaultFontSize,
                                         kTextSizes[static_cast<size_t>(step)]);
@@ -231,8 +208,8 @@ bool CMorvekView::CancelNavigation(const QUrl& url, links::NavigationOrigin orig
     static const pagegen::ProgramTable kNoPrograms;
     static const QStringList kNoExtensions;
     const links::LinkContext context{
-        document != nullptr ? document->programTable : kNoPrograms,
-        document != nullptr ? document->portal.areas.extensions : kNoExtensions, frame.Viewer()};
+        document != nullptr ? document->Programs() : kNoPrograms,
+        document != nullptr ? document->Portal().areas.extensions : kNoExtensions, frame.Viewer()};
     const QString target = AddressText(url);
     return links::DispatchLinkAction(target, origin, context) ||
            links::OpenFolderTarget(target, origin);
@@ -245,9 +222,10 @@ void CMorvekView::OnLoadStarted() {
 void CMorvekView::OnLoadFinished(bool ok) {
     loading = false;
     if (!ok) {
+        qCWarning(lcBrowser) << "the load of" << url() << "failed";
         // Nothing completed; the history's flag belongs to this navigation only.
         if (document != nullptr) {
-            document->fromHistory = false;
+            document->PageNotShown();
         }
         htmlAfterBlankPage.clear();
         return;
@@ -269,7 +247,7 @@ void CMorvekView::OnUrlChanged(const QUrl& url) {
 void CMorvekView::OnLinkHovered(const QString& url) {
     const QString text = url.isEmpty() ? QString() : AddressText(QUrl(url));
     if (document != nullptr) {
-        links::LogProgramLink(text, document->programTable);
+        links::LogProgramLink(text, document->Programs());
     }
     frame.SetStatusText(text);
 }
@@ -280,21 +258,9 @@ void CMorvekView::CompleteNavigation(const QUrl& url) {
     if (document == nullptr || base::StartsWithNoCase(address, u"about:blank")) {
         return;
     }
-    std::optional<PageVisit> visit;
-    const bool fromHistory = document->fromHistory;
-    if (!fromHistory && !base::StartsWithNoCase(address, u"res:")) {
-        visit = PageVisit{address, document->currentPageFile, {}};
-        frame.RecordCall(document->currentPageFile);
-    }
-    document->fromHistory = false;
     const QString title = DocumentTitle();
-    base::AppendLog(base::FillTemplate(u"Dokumenttitel: \"%s\"", {title}));
-    document->pageTitle = title;
+    const bool fromHistory = document->CompleteNavigation(address, title);
     frame.SetTitlePane(title);
-    if (visit) {
-        visit->title = title;
-        frame.AddVisit(*visit);
-    }
     shownScroll = morvekPage->scrollPosition();
     if (fromHistory) {
         RestoreScrollPosition();
@@ -303,7 +269,7 @@ void CMorvekView::CompleteNavigation(const QUrl& url) {
 
 // Back where the page was when it was left.
 void CMorvekView::RestoreScrollPosition() {
-    const app::CHistoryData* entry = document->history.CurrentEntry();
+    const app::CHistoryData* entry = document->History().CurrentEntry();
     if (entry != nullptr && !entry->scrollPosition.isNull()) {
         morvekPage->runJavaScript(u"window.scrollTo(%1, %2)"_s.arg(entry->scrollPosition.x())
                                       .arg(entry->scrollPosition.y()),

@@ -19,9 +19,10 @@ class PageSaver;
 class ViewFrame;
 class ViewPrinter;
 
-// The HTML view: shows the document's current page in the embedded browser, hands every
-// navigation to the link dispatcher first, records completed navigations in the history and
-// the call statistics, and shows the page title.
+// The HTML view: shows in the embedded browser what the document prepares for its current
+// page, hands every navigation to the link dispatcher first, and reports completed
+// navigations to the document (which keeps the history and the call statistics) and their
+// title to the frame.
 class CMorvekView final : public QWebEngineView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMorvekView)
@@ -59,7 +60,6 @@ protected:
     void childEvent(QChildEvent* event) override;
 
 private:
-    bool ShowCurrentPage();
     void StepThroughHistory(bool forward);
     void RestoreScrollPosition();
     bool CancelNavigation(const QUrl& url, links::NavigationOrigin origin);

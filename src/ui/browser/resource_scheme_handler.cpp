@@ -1,6 +1,7 @@
 #include "ui/browser/resource_scheme_handler.h"
 
 #include "base/ascii.h"
+#include "ui/browser/logging.h"
 #include "ui/browser/url_schemes.h"
 
 #include <QFile>
@@ -51,11 +52,13 @@ void ResourceSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     const QString path = job->requestUrl().path(QUrl::FullyDecoded);
     const HtmlResource* resource = FindResource(QStringView(path).mid(path.lastIndexOf(u'/') + 1));
     if (resource == nullptr) {
+        qCWarning(lcBrowser) << "no HTML resource for" << job->requestUrl();
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     auto* file = new QFile(resource->file.toString(), job);
     if (!file->open(QIODevice::ReadOnly)) {
+        qCWarning(lcBrowser) << "cannot read the HTML resource" << resource->file;
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/page_visit.h"
-
 #include <QList>
 #include <QString>
 
@@ -12,8 +10,6 @@ class ViewerWindow;
 }
 
 namespace morvek::ui {
-
-using PageVisit = app::PageVisit;
 
 // The main frame as the HTML view reaches it.
 class ViewFrame {
@@ -30,10 +26,6 @@ public:
     virtual void SetTitlePane(const QString& text) = 0;
     // Rebuilds the list of XML files behind the page shown.
     virtual void FillXmlMenu() = 0;
-    // A new history entry, after its title is known; the frame rebuilds its history list.
-    virtual void AddVisit(const PageVisit& visit) = 0;
-    // Records a call of the page with the run's statistics recorder.
-    virtual void RecordCall(const QString& pageFile) = 0;
     virtual links::ViewerWindow& Viewer() = 0;
     // The commands "Eine Seite zurück" and "Eine Seite vor" of the page history, with their
     // enabling, for the view's context menu.

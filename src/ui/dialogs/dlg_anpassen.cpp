@@ -1,6 +1,6 @@
 #include "ui/dialogs/dlg_anpassen.h"
 
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/dialogs/dialog_control.h"
 #include "ui/navigation/outlook_bar.h"
 
@@ -12,20 +12,16 @@
 namespace morvek::ui {
 namespace {
 
-const QString kSection = QStringLiteral("DlgAnpassen");
-const QString kColourValue = QStringLiteral("CheckFarbe");
-const QString kCalendarValue = QStringLiteral("CheckKalender");
-
 // About 316 × 103 dialog units at the usual dialog font.
 constexpr QSize kSize(474, 168);
 constexpr int kButtonWidth = 75;
 
-bool StoredOption(const QString& value) {
-    return platform::CurrentHost().settings->IntValue(kSection, value, 0) != 0;
+bool StoredOption(const platform::settings::IntSetting& option) {
+    return platform::settings::Read(option) != 0;
 }
 
-void StoreOption(const QString& value, const QCheckBox& box) {
-    platform::CurrentHost().settings->SetValue(kSection, value, box.isChecked() ? 1 : 0);
+void StoreOption(const platform::settings::IntSetting& option, const QCheckBox& box) {
+    platform::settings::Write(option, box.isChecked() ? 1 : 0);
 }
 
 QCheckBox* CreateCheckBox(int id, const QString& text, const QString& toolTip, bool checked) {
@@ -48,11 +44,11 @@ CDlgAnpassen::CDlgAnpassen(COutlookBar& bar, QWidget* parent)
       colourCheck(CreateCheckBox(
           1000, QStringLiteral("Hintergrund der Seiten dynamisch anpassen"),
           QStringLiteral("Die Farbgebung entsprechend des ausgewählten Stils ändern."),
-          StoredOption(kColourValue))),
+          StoredOption(platform::settings::kPagesTakeLookColour))),
       calendarCheck(
           CreateCheckBox(1002, QStringLiteral("Kalender anzeigen"),
                          QStringLiteral("Kalender als obersten Bereich links darstellen."),
-                         StoredOption(kCalendarValue))) {
+                         StoredOption(platform::settings::kCalendarTab))) {
     setWindowTitle(QStringLiteral("Anpassen"));
     setModal(true);
 
@@ -79,14 +75,14 @@ CDlgAnpassen::CDlgAnpassen(COutlookBar& bar, QWidget* parent)
 }
 
 void CDlgAnpassen::accept() {
-    StoreOption(kColourValue, *colourCheck);
-    StoreOption(kCalendarValue, *calendarCheck);
+    StoreOption(platform::settings::kPagesTakeLookColour, *colourCheck);
+    StoreOption(platform::settings::kCalendarTab, *calendarCheck);
     CBasisDialog::accept();
 }
 
 // The colour option had no effect yet, so only the calendar tab needs putting back.
 void CDlgAnpassen::reject() {
-    areaBar.SetCalendarTabVisible(StoredOption(kCalendarValue));
+    areaBar.SetCalendarTabVisible(StoredOption(platform::settings::kCalendarTab));
     CBasisDialog::reject();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/decimal.h"
 #include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/dialogs/dialog_control.h"
 
 #include <QFontInfo>
@@ -15,11 +16,7 @@
 namespace morvek::ui {
 namespace {
 
-const QString kSection = QStringLiteral("DlgDebug");
-const QString kFontSizeValue = QStringLiteral("FontSize");
-constexpr int kDefaultFontSize = 11;
-constexpr int kMinFontSize = 11;
-constexpr int kMaxFontSize = 29;
+using platform::settings::kLogFontSize;
 
 constexpr int kMargin = 5;
 constexpr int kBottomRoom = 25;
@@ -77,8 +74,7 @@ CDlgDebug::CDlgDebug(QWidget* parent)
     QFont font = logEdit->font();
     font.setPixelSize(QFontInfo(font).pixelSize());
     logEdit->setFont(font);
-    fontSizeEdit->setText(QString::number(
-        platform::CurrentHost().settings->IntValue(kSection, kFontSizeValue, kDefaultFontSize)));
+    fontSizeEdit->setText(QString::number(platform::settings::Read(kLogFontSize)));
 
     logEdit->setPlainText(base::logText());
     base::SetLogListener(this);
@@ -107,8 +103,7 @@ void CDlgDebug::OnLogCleared() {
 }
 
 void CDlgDebug::reject() {
-    platform::CurrentHost().settings->SetValue(kSection, kFontSizeValue,
-                                               logEdit->font().pixelSize());
+    platform::settings::Write(kLogFontSize, logEdit->font().pixelSize());
     CBasisDialog::reject();
 }
 
@@ -125,7 +120,7 @@ void CDlgDebug::resizeEvent(QResizeEvent* event) {
 // Values outside 11 to 29 pixels, and texts that are no number, leave the font as it is.
 void CDlgDebug::ApplyFontSize(const QString& text) {
     const int pixels = base::ReadDecimal(text);
-    if (pixels < kMinFontSize || pixels > kMaxFontSize) {
+    if (pixels < kLogFontSize.minimum || pixels > kLogFontSize.maximum) {
         return;
     }
     QFont font = logEdit->font();

@@ -124,7 +124,7 @@ void CDlgSuchen::Search() {
     list->ClearList();
     list->SetColumns(search::SearchColumnHeadings(userMode));
     progress->setValue(0);
-    if (document.searchCache.isEmpty()) {
+    if (document.SearchCache().isEmpty()) {
         StartBuild();
         return;
     }
@@ -186,13 +186,13 @@ void CDlgSuchen::StartBuild() {
 }
 
 void CDlgSuchen::OnBuildFinished() {
-    document.searchCache = build->TakeCache();
+    document.SearchCache() = build->TakeCache();
     EndBuild();
     ShowHits();
 }
 
 void CDlgSuchen::ShowHits() {
-    for (const search::SearchHit& hit : search::FindHits(document.searchCache, term)) {
+    for (const search::SearchHit& hit : search::FindHits(document.SearchCache(), term)) {
         list->AddHit(hit, userMode);
     }
     progress->setValue(0);

@@ -33,7 +33,7 @@ config::TreeItemHandle ItemOfPage(const config::CMyTreeCtrl& tree, const search:
 } // namespace
 
 void CMainFrame::ShowSearchWindow() {
-    if (!document || document->startFile.isEmpty()) {
+    if (!document || document->StartFile().isEmpty()) {
         return;
     }
     if (searchWindow) {
@@ -72,8 +72,8 @@ config::CMyTreeCtrl* CMainFrame::ActiveArea() const {
     if (!document) {
         return nullptr;
     }
-    const qsizetype area = areaBar->ActiveTab() - document->portal.areas.tabOffset;
-    const config::CTreeCtrlArray& trees = document->portal.areas.trees;
+    const qsizetype area = areaBar->ActiveTab() - document->Portal().areas.tabOffset;
+    const config::CTreeCtrlArray& trees = document->Portal().areas.trees;
     return area >= 0 && area < static_cast<qsizetype>(trees.size())
                ? trees[static_cast<size_t>(area)].get()
                : nullptr;

@@ -26,7 +26,7 @@ void CMainFrame::ShowAboutBox() {
 void CMainFrame::Customize() {
     CDlgAnpassen dialog(*areaBar, this);
     if (dialog.exec() == QDialog::Accepted && document) {
-        InitialUpdateFrame(*document, true);
+        InitialUpdateFrame();
     }
 }
 

@@ -1,5 +1,6 @@
 // The XML display: the files behind the page shown, each opened with its associated program.
 #include "app/morvek_doc.h"
+#include "base/command_id.h"
 #include "base/string_table.h"
 #include "base/template_text.h"
 #include "links/program_launch.h"
@@ -8,7 +9,7 @@
 #include "platform/path_mapping.h"
 #include "platform/portal_path.h"
 #include "ui/frame/main_frame.h"
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 namespace morvek::ui {
 namespace {
 
-constexpr int kXmlDisplayCommand = 3101;
 constexpr int kNoIconImage = 11;
 constexpr int kSmallIconSize = 16;
 
@@ -46,18 +46,18 @@ void CMainFrame::FillXmlMenu() {
     QMenu* menu = ribbonBar->XmlMenu();
     if (document && menu) {
         qDeleteAll(menu->actions());
-        for (const QString& path : {document->shownXmlPage, document->startFile,
-                                    document->portal.globalFile, document->currentTreeFile}) {
+        for (const QString& path : {document->ShownXmlPage(), document->StartFile(),
+                                    document->Portal().globalFile, document->CurrentTreeFile()}) {
             AddXmlFile(path);
         }
     }
-    if (QAction* command = ribbonBar->Command(kXmlDisplayCommand)) {
+    if (QAction* command = ribbonBar->Command(base::ID_XML_DISPLAY)) {
         command->setEnabled(!xmlFiles.empty());
     }
 }
 
 void CMainFrame::AddXmlFile(const QString& path) {
-    const int id = kFirstXmlFileCommand + static_cast<int>(xmlFiles.size());
+    const int id = base::ID_XML_FILE_FIRST + static_cast<int>(xmlFiles.size());
     const QString hostPath = platform::HostPath(path);
     const bool exists = FileExists(hostPath);
     const CShowXML& entry = *xmlFiles.emplace_back(std::make_unique<CShowXML>(
@@ -72,7 +72,7 @@ void CMainFrame::AddXmlFile(const QString& path) {
 }
 
 void CMainFrame::OpenXmlFile(int id) {
-    const qsizetype k = id - kFirstXmlFileCommand;
+    const qsizetype k = id - base::ID_XML_FILE_FIRST;
     if (k < 0 || k >= static_cast<qsizetype>(xmlFiles.size())) {
         return;
     }

@@ -2,29 +2,28 @@
 
 #include "app/morvek_doc.h"
 #include "base/ascii.h"
+#include "base/command_id.h"
 #include "base/decimal.h"
 #include "base/string_table.h"
 #include "base/trim.h"
 #include "config/navigation.h"
 #include "config/start_context.h"
-#include "platform/host.h"
+#include "platform/program_settings.h"
 #include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/controls/calendar_bar.h"
 #include "ui/dialogs/dlg_debug.h"
-#include "ui/frame/history_list_box.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/frame/window_placement.h"
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/navigation_tree.h"
-#include "ui/ribbon/main_ribbon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -33,26 +32,17 @@
 namespace morvek::ui {
 namespace {
 
+namespace settings = platform::settings;
+
 // The system's limit for the text of an info tip.
 constexpr qsizetype kInfoTipLength = 1024;
-
-platform::Settings& HostSettings() {
-    return *platform::CurrentHost().settings;
-}
-
-int StoredInt(const QString& section, const QString& key, int defaultValue) {
-    return HostSettings().IntValue(section, key, defaultValue);
-}
 
 RibbonOptions RibbonOptionsOf(const config::CStartContext& context) {
     RibbonOptions options;
     options.userMode = context.userMode;
     options.shiftAtStart = context.shiftAtStart;
-    options.zoomHtml = StoredInt(QStringLiteral("Frame"), QStringLiteral("ZoomHtml"), 2);
-    options.navFontSize =
-        HostSettings()
-            .Value(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), QStringLiteral("14"))
-            .toString();
+    options.zoomHtml = settings::Read(settings::kTextZoom);
+    options.navFontSize = settings::Read(settings::kNavFontSize);
     return options;
 }
 
@@ -66,8 +56,7 @@ void SetPaneText(QLabel& pane, const QString& text) {
 } // namespace
 
 CMainFrame::CMainFrame(config::CStartContext& context)
-    : startContext(context), appLook(StoredInt(QStringLiteral("Workspace"),
-                                               QStringLiteral("ApplicationLook"), kDefaultLook)),
+    : startContext(context), appLook(settings::Read(settings::kApplicationLook)),
       callStatistics(&context) {
     setObjectName(QStringLiteral("MAIN_MORVEK"));
     setWindowIcon(ProgramIcon());
@@ -75,16 +64,15 @@ CMainFrame::CMainFrame(config::CStartContext& context)
     ApplyLook(appLook);
     // The saved pane and ribbon layout of the workspace is not restored. The section holds
     // the look too: only a look chosen in this run is stored for the next start.
-    HostSettings().RemoveSection(QStringLiteral("Workspace"));
+    settings::ClearWorkspace();
 
     ribbonBar = new CMainRibbon(RibbonOptionsOf(context), this);
     setMenuWidget(ribbonBar);
-    historyList = std::make_unique<HistoryListBox>(*ribbonBar->HistoryCombo());
     CreateStatusBar();
 
     CreateViews();
 
-    CreateAreaBar(StoredInt(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"), 250));
+    CreateAreaBar(settings::Read(settings::kAreaBarWidth));
     ConnectCommands();
     FillXmlMenu();
     RefreshColours();
@@ -131,16 +119,16 @@ void CMainFrame::CreateViews() {
 void CMainFrame::CreateStatusBar() {
     linkPane = new QLabel(base::LoadString(base::IDS_STATUS_LINK_PANE), this);
     titlePane = new QLabel(base::LoadString(base::IDS_STATUS_TITLE_PANE), this);
-    linkPane->setObjectName(QStringLiteral("120"));
-    titlePane->setObjectName(QStringLiteral("121"));
+    linkPane->setObjectName(QString::number(base::ID_STATUS_LINK_PANE));
+    titlePane->setObjectName(QString::number(base::ID_STATUS_TITLE_PANE));
     linkPane->setMinimumWidth(1);
     statusBar()->addWidget(linkPane, 1);
     statusBar()->addPermanentWidget(titlePane);
 }
 
-bool CMainFrame::CreateAreaBar(int width) {
+void CMainFrame::CreateAreaBar(int width) {
     areaDock = new QDockWidget(base::LoadString(base::IDS_AREA_BAR_CAPTION), this);
-    areaDock->setObjectName(QStringLiteral("185"));
+    areaDock->setObjectName(QString::number(base::ID_AREA_BAR));
     areaDock->setAccessibleName(base::LoadString(base::IDS_AREA_BAR_PANE));
     // Resizable, but it neither floats nor closes.
     areaDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -150,15 +138,13 @@ bool CMainFrame::CreateAreaBar(int width) {
     areaDock->setWidget(areaBar);
     addDockWidget(Qt::LeftDockWidgetArea, areaDock);
     resizeDocks({areaDock}, {width}, Qt::Horizontal);
-    areaBar->SetAnimation(
-        StoredInt(QStringLiteral("Workspace"), QStringLiteral("OutlookAnimation"), 1) != 0);
-    SetButtonFont(base::ReadDecimal(ribbonBar->NavFontEdit()->text()));
+    areaBar->SetAnimation(settings::Read(settings::kOutlookAnimation) != 0);
+    SetButtonFont(base::ReadDecimal(ribbonBar->NavFontSize()));
     connect(areaBar, &COutlookBar::activeTabChanged, this, [this](int tab) {
         if (document) {
             document->OnAreaTabChanged(tab);
         }
     });
-    return true;
 }
 
 void CMainFrame::CreateSecondView() {
@@ -176,8 +162,8 @@ void CMainFrame::AnnounceActiveTab() {
     }
     areaBar->SetActiveTab(tab);
     document->OnAreaTabChanged(tab);
-    const qsizetype area = tab - document->portal.areas.tabOffset;
-    const config::CTreeCtrlArray& trees = document->portal.areas.trees;
+    const qsizetype area = tab - document->Portal().areas.tabOffset;
+    const config::CTreeCtrlArray& trees = document->Portal().areas.trees;
     if (area >= 0 && area < static_cast<qsizetype>(trees.size()) &&
         trees[static_cast<size_t>(area)]->window) {
         trees[static_cast<size_t>(area)]->window->SetFocus();
@@ -214,8 +200,7 @@ void CMainFrame::ApplyLook(int id) {
     }
     RefreshColours();
     repaint();
-    HostSettings().SetValue(QStringLiteral("Workspace"), QStringLiteral("ApplicationLook"),
-                            appLook);
+    settings::Write(settings::kApplicationLook, appLook);
     UpdateCommandStates();
     QApplication::restoreOverrideCursor();
 }
@@ -231,25 +216,24 @@ void CMainFrame::RefreshColours() {
     if (!document) {
         return;
     }
-    for (const auto& tree : document->portal.areas.trees) {
+    for (const auto& tree : document->Portal().areas.trees) {
         if (tree->window) {
             tree->window->SetBackgroundColour(colour);
         }
     }
-    InitialUpdateFrame(*document, true);
+    InitialUpdateFrame();
 }
 
-void CMainFrame::ApplyNavFontSize() {
-    const QString text = ribbonBar->NavFontEdit()->text();
-    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("NavFontSize"), text);
+void CMainFrame::ApplyNavFontSize(const QString& text) {
+    settings::Write(settings::kNavFontSize, text);
     const int pixels = base::ReadDecimal(text);
     if (document) {
-        for (const auto& tree : document->portal.areas.trees) {
+        for (const auto& tree : document->Portal().areas.trees) {
             if (tree->window) {
                 tree->window->SetFontPixelSize(pixels);
             }
         }
-        document->portal.areas.navFontSize = pixels;
+        document->Portal().areas.navFontSize = pixels;
     }
     SetButtonFont(pixels);
 }
@@ -271,7 +255,7 @@ QString CMainFrame::TitlePaneText() const {
     return titlePane->text();
 }
 
-void CMainFrame::InitialUpdateFrame(app::CMorvekDoc&, bool) {
+void CMainFrame::InitialUpdateFrame() {
     htmlView->ShowPage();
     UpdateHistoryCommands();
 }
@@ -290,7 +274,11 @@ config::StatisticsFileTarget* CMainFrame::GetStatisticsRecorder() {
 }
 
 const pagegen::StyleColourProvider& CMainFrame::GetStyleColour() const {
-    return lookColour;
+    return *this;
+}
+
+quint32 CMainFrame::StyleBackgroundColour() const {
+    return ui::StyleBackgroundColour();
 }
 
 QPointF CMainFrame::ShownScrollPosition() const {
@@ -298,7 +286,7 @@ QPointF CMainFrame::ShownScrollPosition() const {
 }
 
 app::HistoryList* CMainFrame::GetHistoryList() {
-    return historyList.get();
+    return &ribbonBar->HistoryList();
 }
 
 void CMainFrame::SetWindowCaption(const QString& caption) {
@@ -313,21 +301,8 @@ void CMainFrame::SetTitlePane(const QString& text) {
     SetPaneText(*titlePane, text);
 }
 
-void CMainFrame::AddVisit(const PageVisit& visit) {
-    if (!document) {
-        return;
-    }
-    auto entry = std::make_unique<app::CHistoryData>();
-    entry->shownAddress = visit.address;
-    entry->visitedPage = visit.pageFile;
-    entry->title = visit.title;
-    document->history.AddVisit(std::move(entry));
-    document->history.FillHistoryList();
+void CMainFrame::HistoryChanged() {
     UpdateHistoryCommands();
-}
-
-void CMainFrame::RecordCall(const QString& pageFile) {
-    callStatistics.RecordCall(pageFile);
 }
 
 links::ViewerWindow& CMainFrame::Viewer() {
@@ -342,7 +317,7 @@ config::CMyTreeCtrl* CMainFrame::TreeOf(const NavigationTree& tree) const {
     if (!document) {
         return nullptr;
     }
-    for (const auto& area : document->portal.areas.trees) {
+    for (const auto& area : document->Portal().areas.trees) {
         if (area->window.get() == static_cast<const config::TreeWindow*>(&tree)) {
             return area.get();
         }
@@ -359,13 +334,12 @@ void CMainFrame::OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandl
 
 QString CMainFrame::TreeItemTooltip(NavigationTree& tree, qsizetype itemData) {
     const config::CMyTreeCtrl* area = TreeOf(tree);
-    return area ? config::ItemTooltip(document->portal.areas, *area, itemData, kInfoTipLength)
+    return area ? config::ItemTooltip(document->Portal().areas, *area, itemData, kInfoTipLength)
                 : QString();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    HostSettings().SetValue(QStringLiteral("Frame"), QStringLiteral("BreiteOutlookBar"),
-                            areaDock->width());
+    settings::Write(settings::kAreaBarWidth, areaDock->width());
     StoreWindowPlacement(*this);
     if (searchWindow) {
         searchWindow->reject();
@@ -386,13 +360,14 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    document->DeleteContents();
-    document->showAsIs = event->modifiers().testFlag(Qt::ShiftModifier);
     const QString path =
         urls.first().isLocalFile() ? urls.first().toLocalFile() : urls.first().toString();
-    document->currentPageFile = path;
     setWindowTitle(path);
-    InitialUpdateFrame(*document, true);
+    if (event->modifiers().testFlag(Qt::ShiftModifier)) {
+        document->RequestFileAsIs(path);
+    } else {
+        document->RequestPage(path);
+    }
 }
 
 } // namespace morvek::ui

@@ -2,6 +2,7 @@
 
 #include "app/document_frame.h"
 #include "links/link_dispatch.h"
+#include "pagegen/style_colour.h"
 #include "statistics/aufruf_statistik.h"
 #include "ui/browser/view_frame.h"
 #include "ui/dialogs/dlg_debug.h"
@@ -31,7 +32,6 @@ namespace morvek::ui {
 class CMainRibbon;
 class CMorvekView;
 class FindBar;
-class HistoryListBox;
 
 // The program's only top-level window: the ribbon, the area bar on the left, the view in the
 // middle and the status bar with its two panes.
@@ -40,7 +40,8 @@ class CMainFrame final : public QMainWindow,
                          public ViewFrame,
                          public links::ViewerWindow,
                          public TreeEvents,
-                         public SearchHitPages {
+                         public SearchHitPages,
+                         public pagegen::StyleColourProvider {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CMainFrame)
 
@@ -52,6 +53,8 @@ public:
     // The one document, once it exists.
     void SetDocument(app::CMorvekDoc* document);
     // The hidden table view of database pages; until it exists only the HTML view is shown.
+    // Today it only makes the HTML view the first of the two views: the table view itself
+    // comes with the database pages.
     void CreateSecondView();
     // Makes the area bar's active tab active again and announces it, so that its tree loads
     // and the page of its first item is shown; the tree gets the keyboard focus.
@@ -60,7 +63,8 @@ public:
     void SelectView(int index);
     void ApplyLook(int id);
     void RefreshColours();
-    void ApplyNavFontSize();
+    // The navigation font size as typed: stored, and applied to the trees and tab buttons.
+    void ApplyNavFontSize(const QString& text);
 
     int AppLook() const { return appLook; }
     CMainRibbon& Ribbon() const { return *ribbonBar; }
@@ -73,7 +77,8 @@ public:
     // The log window while it is open.
     CDlgDebug* LogWindow() const { return logWindow; }
 
-    // Opens the active XML file of command id (3110 and up) with its associated program.
+    // Opens the active XML file of command id (base::ID_XML_FILE_FIRST and up) with its associated
+    // program.
     void OpenXmlFile(int id);
     // The modeless log window: created on first use, else shown again.
     void ShowLogWindow();
@@ -87,13 +92,14 @@ public:
     void Customize();
 
     // DocumentFrame
-    void InitialUpdateFrame(app::CMorvekDoc& document, bool makeVisible) override;
+    void InitialUpdateFrame() override;
     void ShowBlankPage() override;
     void DocumentReset() override;
     config::AreaBar& GetAreaBar() override;
     config::StatisticsFileTarget* GetStatisticsRecorder() override;
     const pagegen::StyleColourProvider& GetStyleColour() const override;
     app::HistoryList* GetHistoryList() override;
+    void HistoryChanged() override;
     QPointF ShownScrollPosition() const override;
 
     // ViewFrame
@@ -102,13 +108,14 @@ public:
     void SetStatusText(const QString& text) override;
     void SetTitlePane(const QString& text) override;
     void FillXmlMenu() override;
-    void AddVisit(const PageVisit& visit) override;
-    void RecordCall(const QString& pageFile) override;
     links::ViewerWindow& Viewer() override;
     QList<QAction*> HistoryCommands() override;
 
     // ViewerWindow
     void PostCloseRequest() override;
+
+    // StyleColourProvider: the current look's face colour for the pages.
+    quint32 StyleBackgroundColour() const override;
 
     // TreeEvents
     void OnTreeItemActivated(NavigationTree& tree, config::TreeItemHandle item,
@@ -126,7 +133,7 @@ protected:
 private:
     void CreateViews();
     void CreateStatusBar();
-    bool CreateAreaBar(int width);
+    void CreateAreaBar(int width);
     void ConnectCommands();
     void ConnectFileCommands();
     void ConnectViewCommands();
@@ -153,7 +160,6 @@ private:
     CMainRibbon* ribbonBar = nullptr;
     QLabel* linkPane = nullptr;
     QLabel* titlePane = nullptr;
-    std::unique_ptr<HistoryListBox> historyList;
     QStackedWidget* viewStack = nullptr;
     CMorvekView* htmlView = nullptr;
     FindBar* findBar = nullptr;
@@ -162,7 +168,6 @@ private:
     QDockWidget* areaDock = nullptr;
     COutlookBar* areaBar = nullptr;
     statistics::CAufrufStatistik callStatistics;
-    CurrentLookColour lookColour;
     QFont areaButtonFont;
     CShowXMLArray xmlFiles;
     QPointer<CDlgDebug> logWindow;

@@ -1,20 +1,19 @@
 #include "ui/frame/qt_translations.h"
 
+#include "ui/frame/logging.h"
+
 #include <QCoreApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QTranslator>
 
 namespace morvek::ui {
 namespace {
 
-Q_LOGGING_CATEGORY(lcTranslations, "morvek.ui.translations")
-
 bool LoadCatalogue(QCoreApplication& application, const QString& name, const QString& folder) {
     auto* translator = new QTranslator(&application);
     const QLocale german(QLocale::German, QLocale::Germany);
     if (!translator->load(german, name, QStringLiteral("_"), folder)) {
-        qCWarning(lcTranslations) << "no German catalogue" << name << "in" << folder;
+        qCWarning(lcFrame) << "no German catalogue" << name << "in" << folder;
         delete translator;
         return false;
     }

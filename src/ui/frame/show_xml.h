@@ -14,8 +14,7 @@ struct CShowXML {
     QIcon programIcon; // small icon of the associated program; null for none
 };
 
-// Entry k belongs to the command kFirstXmlFileCommand + k.
-inline constexpr int kFirstXmlFileCommand = 3110;
+// Entry k belongs to the command base::ID_XML_FILE_FIRST + k.
 using CShowXMLArray = std::vector<std::unique_ptr<CShowXML>>;
 
 } // namespace morvek::ui

@@ -50,8 +50,4 @@ quint32 StyleBackgroundColour() {
     return LookFaceColour(currentLook);
 }
 
-quint32 CurrentLookColour::StyleBackgroundColour() const {
-    return ui::StyleBackgroundColour();
-}
-
 } // namespace morvek::ui

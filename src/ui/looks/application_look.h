@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pagegen/style_colour.h"
 #include "ui/looks/colour_ref.h"
 #include "ui/looks/look_table.h"
 
@@ -13,11 +12,5 @@ void ApplyApplicationLook(int id);
 int CurrentLook();
 // The bar face colour of CurrentLook() (0x00BBGGRR).
 quint32 StyleBackgroundColour();
-
-// The current look's face colour for the page converter.
-class CurrentLookColour final : public pagegen::StyleColourProvider {
-public:
-    quint32 StyleBackgroundColour() const override;
-};
 
 } // namespace morvek::ui

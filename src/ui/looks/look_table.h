@@ -1,12 +1,14 @@
 #pragma once
 
+#include "base/command_id.h"
+
 #include <QList>
 #include <QString>
 
 namespace morvek::ui {
 
 // The look the program starts with when none is stored: Office 2007, blue.
-inline constexpr int kDefaultLook = 215;
+inline constexpr int kDefaultLook = base::ID_LOOK_OFFICE_2007_BLUE;
 
 // One entry of the style menu (commands 210 to 218) and what the frame switches with it.
 struct LookInfo {

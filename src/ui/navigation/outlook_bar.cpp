@@ -2,16 +2,14 @@
 
 #include "ui/navigation/area_tab_button.h"
 #include "ui/navigation/bar_caption.h"
+#include "ui/navigation/logging.h"
 #include "ui/navigation/navigation_tree.h"
 
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcOutlookBar, "morvek.ui.outlookbar")
 
 namespace morvek::ui {
 namespace {
@@ -87,7 +85,7 @@ void COutlookBar::AddCalendarTab(const QString& label, bool visible) {
     if (!calendarPane && makeCalendar) {
         calendarPane = makeCalendar(this);
         if (!calendarPane) {
-            qCWarning(lcOutlookBar) << "the calendar pane could not be created";
+            qCWarning(lcNavigation) << "the calendar pane could not be created";
         }
     }
     calendarTab = TabCount();
@@ -99,7 +97,7 @@ void COutlookBar::AddAreaTab(config::TreeWindow& tree, const QString& label, int
     if (page) {
         KeepForeignPage(page);
     } else {
-        qCWarning(lcOutlookBar) << "the tree of area" << label
+        qCWarning(lcNavigation) << "the tree of area" << label
                                 << "has no window; its tab stays empty";
     }
     AddTab(page, label, icon, true);

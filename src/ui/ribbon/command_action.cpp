@@ -37,10 +37,6 @@ void SetCommandTexts(QAction* action, int id, const QString& label) {
     action->setToolTip(TooltipText(texts.title, texts.description));
 }
 
-int CommandId(const QAction* action) {
-    return action->data().toInt();
-}
-
 void SetKeyTip(QWidget* element, const QString& keyTip) {
     element->setProperty(kKeyTipProperty, keyTip);
 }

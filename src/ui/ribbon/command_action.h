@@ -14,7 +14,6 @@ namespace morvek::ui {
 // takes its label as the tooltip title.
 QAction* CreateCommandAction(int id, const QString& label, const QIcon& icon, QObject* parent);
 void SetCommandTexts(QAction* action, int id, const QString& label);
-int CommandId(const QAction* action);
 
 // The key tip shown over an element while key tips are on; empty for none.
 void SetKeyTip(QWidget* element, const QString& keyTip);

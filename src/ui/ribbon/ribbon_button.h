@@ -24,7 +24,6 @@ public:
     RibbonButton(QAction* action, Size size, QWidget* parent);
 
     void SetDropMenu(QMenu* menu, MenuKind kind, Qt::AlignmentFlag side);
-    QMenu* DropMenu() const { return dropMenu; }
     void ShowDropMenu();
     // A drop arrow also without a menu, for a button that opens a popup of its own.
     void SetShowsArrow(bool shows);

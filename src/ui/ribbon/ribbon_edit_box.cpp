@@ -1,7 +1,7 @@
 #include "ui/ribbon/ribbon_edit_box.h"
 
 #include "base/decimal.h"
-#include "ui/ribbon/ribbon_paint.h"
+#include "ui/ribbon/ribbon_step_button.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -14,40 +14,6 @@
 namespace morvek::ui {
 namespace {
 
-// One half of the spin column: a small arrow up or down.
-class SpinArrow final : public QAbstractButton {
-public:
-    SpinArrow(bool upwards, QWidget* parent) : QAbstractButton(parent), up(upwards) {
-        setFixedSize(13, 10);
-        setFocusPolicy(Qt::NoFocus);
-        setAutoRepeat(true);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QPalette pal = palette();
-        const HotState state = !isEnabled()   ? HotState::Normal
-                               : isDown()     ? HotState::Pressed
-                               : underMouse() ? HotState::Hover
-                                              : HotState::Normal;
-        PaintHotBackground(painter, rect(), pal, state);
-        const QColor colour =
-            pal.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        const QPointF c = QRectF(rect()).center();
-        const qreal tip = up ? -2.0 : 2.0;
-        painter.drawPolygon(QPolygonF{
-            {c.x() - 3, c.y() - tip / 1.2}, {c.x() + 3, c.y() - tip / 1.2}, {c.x(), c.y() + tip}});
-    }
-
-private:
-    bool up;
-};
-
 constexpr int kImageSize = 16;
 
 } // namespace
@@ -58,8 +24,8 @@ RibbonEditBox::RibbonEditBox(const QPixmap& picture, const QString& text, int ed
     edit->setFixedWidth(editWidth);
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setFixedHeight(20);
-    auto* upButton = new SpinArrow(true, this);
-    auto* downButton = new SpinArrow(false, this);
+    auto* upButton = new RibbonStepButton(RibbonStepButton::Shape::ArrowUp, this);
+    auto* downButton = new RibbonStepButton(RibbonStepButton::Shape::ArrowDown, this);
     connect(upButton, &QAbstractButton::clicked, this, [this] { StepBy(1); });
     connect(downButton, &QAbstractButton::clicked, this, [this] { StepBy(-1); });
 

@@ -12,20 +12,20 @@ using MorvekViewTest = ViewTest;
 TEST_F(MorvekViewTest, ShowsTheConvertedPageAndRecordsTheVisit) {
     ASSERT_TRUE(ShowLinksPage());
     const QString page = PagePath("Links.xml");
-    const qsizetype navigation = Log().indexOf(u"Navigation: "_s + document().context.tempFolder);
+    const qsizetype navigation = Log().indexOf(u"Navigation: "_s + document().Context().tempFolder);
     const qsizetype title = Log().indexOf(u"Dokumenttitel: \"Prüfseite\"\r\n"_s);
     EXPECT_NE(navigation, -1) << Log().toStdString();
     EXPECT_GT(title, navigation) << Log().toStdString();
-    ASSERT_EQ(frame().visits.size(), 1);
-    EXPECT_TRUE(frame().visits[0].address.startsWith(document().context.tempFolder + u"Datei"_s));
-    EXPECT_EQ(frame().visits[0].pageFile, page);
-    EXPECT_EQ(frame().visits[0].title, u"Prüfseite");
+    ASSERT_EQ(Visits().size(), 1);
+    EXPECT_TRUE(Visits()[0]->shownAddress.startsWith(document().Context().tempFolder + u"Datei"_s));
+    EXPECT_EQ(Visits()[0]->visitedPage, page);
+    EXPECT_EQ(Visits()[0]->title, u"Prüfseite");
     EXPECT_EQ(frame().calls, QStringList{page});
     EXPECT_EQ(frame().captions, QStringList{page});
     EXPECT_EQ(frame().titlePanes, QStringList{u"Prüfseite"_s});
     EXPECT_EQ(frame().xmlMenuFills, 1);
-    EXPECT_EQ(document().shownXmlPage, page);
-    EXPECT_EQ(document().pageTitle, u"Prüfseite");
+    EXPECT_EQ(document().ShownXmlPage(), page);
+    EXPECT_EQ(document().PageTitle(), u"Prüfseite");
 }
 
 TEST_F(MorvekViewTest, ShowsTheUtf16PageWithItsUmlauts) {
@@ -42,14 +42,7 @@ TEST_F(MorvekViewTest, ProgramLinkStartsTheProgramAndStays) {
     EXPECT_EQ(browser->host.programs.ShellRequests().first().file, u"Notiz.txt");
     EXPECT_TRUE(Log().contains(u"Navigation: prog:Editor\r\n")) << Log().toStdString();
     EXPECT_EQ(view().url(), shown);
-    EXPECT_EQ(frame().visits.size(), 1);
-}
-
-TEST_F(MorvekViewTest, AppOkAsksTheViewerToClose) {
-    ASSERT_TRUE(ShowLinksPage());
-    Click(Link(u"Beenden"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return frame().closeRequests == 1; }, kTimeout));
-    EXPECT_TRUE(Log().contains(u"Navigation: app:ok\r\n"));
+    EXPECT_EQ(Visits().size(), 1);
 }
 
 TEST_F(MorvekViewTest, LinkIntoANewWindowIsDispatchedInThisView) {
@@ -65,54 +58,52 @@ TEST_F(MorvekViewTest, AnchorJumpScrollsAndCompletes) {
     ASSERT_TRUE(ShowLinksPage());
     Click(Link(u"Unten"));
     EXPECT_TRUE(QTest::qWaitFor([] { return Run(u"window.scrollY"_s).toInt() > 0; }, kTimeout));
-    ASSERT_TRUE(QTest::qWaitFor([] { return frame().visits.size() == 2; }, kTimeout));
-    EXPECT_TRUE(frame().visits[1].address.endsWith(u".htm#unten"))
-        << frame().visits[1].address.toStdString();
-    EXPECT_TRUE(Log().contains(u"Navigation: "_s + frame().visits[1].address + u"\r\n"_s))
+    ASSERT_TRUE(QTest::qWaitFor([] { return Visits().size() == 2; }, kTimeout));
+    EXPECT_TRUE(Visits()[1]->shownAddress.endsWith(u".htm#unten"))
+        << Visits()[1]->shownAddress.toStdString();
+    EXPECT_TRUE(Log().contains(u"Navigation: "_s + Visits()[1]->shownAddress + u"\r\n"_s))
         << Log().toStdString();
-    EXPECT_EQ(frame().visits[1].title, u"Prüfseite");
+    EXPECT_EQ(Visits()[1]->title, u"Prüfseite");
 }
 
 TEST_F(MorvekViewTest, BlankPageIsNoVisit) {
     ASSERT_TRUE(ShowLinksPage());
-    frame().Clear();
+    ForgetRecords();
     base::ClearLog();
     ShowBlank();
-    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_TRUE(Visits().isEmpty());
     EXPECT_TRUE(frame().calls.isEmpty());
     EXPECT_FALSE(Log().contains(u"Dokumenttitel"));
 }
 
 TEST_F(MorvekViewTest, HistoryNavigationMakesNoVisitOnce) {
-    document().fromHistory = true;
-    ASSERT_TRUE(ShowLinksPage());
-    EXPECT_TRUE(frame().visits.isEmpty());
+    ASSERT_TRUE(Loaded([] { document().RequestHistoryPage(PagePath("Links.xml"), false); }));
+    EXPECT_TRUE(Visits().isEmpty());
     EXPECT_TRUE(frame().calls.isEmpty());
     EXPECT_TRUE(Log().contains(u"Dokumenttitel: \"Prüfseite\""));
-    EXPECT_FALSE(document().fromHistory);
+    EXPECT_FALSE(document().FromHistory());
     ASSERT_TRUE(ShowLinksPage());
-    EXPECT_EQ(frame().visits.size(), 1);
+    EXPECT_EQ(Visits().size(), 1);
     EXPECT_EQ(frame().calls.size(), 1);
 }
 
 TEST_F(MorvekViewTest, HistoryNavigationThatShowsNothingDoesNotSwallowTheNextVisit) {
-    document().fromHistory = true;
     const QUrl shown = view().url();
-    document().RequestPage(PagePath("Fehlt.xml"));
+    document().RequestHistoryPage(PagePath("Fehlt.xml"), false);
     EXPECT_EQ(browser->host.messages.messages.size(), 1);
     EXPECT_EQ(view().url(), shown);
     EXPECT_EQ(frame().xmlMenuFills, 1);
     ASSERT_TRUE(ShowLinksPage());
-    EXPECT_EQ(frame().visits.size(), 1);
+    EXPECT_EQ(Visits().size(), 1);
 }
 
 TEST_F(MorvekViewTest, DatabaseTargetLeavesTheBrowserBlank) {
     ASSERT_TRUE(ShowLinksPage());
-    frame().Clear();
+    ForgetRecords();
     ASSERT_TRUE(Loaded([] { document().RequestPage(u"view1#DSN=x#SELECT 1#Titel"_s); }));
     EXPECT_EQ(view().url(), QUrl(u"about:blank"_s));
     EXPECT_TRUE(frame().captions.isEmpty());
-    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_TRUE(Visits().isEmpty());
 }
 
 TEST_F(MorvekViewTest, HoveringAProgramLinkLogsItsEntryAndShowsIt) {
@@ -164,15 +155,11 @@ TEST_F(MorvekViewTest, TextSizeFollowsTheSettingOnEveryPage) {
 }
 
 TEST_F(MorvekViewTest, TagDescriptionLoadsWithItsStyleSheet) {
-    ASSERT_TRUE(Loaded([] {
-        document().DeleteContents();
-        document().resourcePage = kTagDescriptionResource;
-        document().currentPageFile = u"Kurzbeschreibung"_s;
-        view().ShowPage();
-    }));
+    ASSERT_TRUE(Loaded(
+        [] { document().RequestResourcePage(kTagDescriptionResource, u"Kurzbeschreibung"_s); }));
     EXPECT_EQ(view().url(), ResourceUrl(kTagDescriptionResource));
-    EXPECT_EQ(document().shownXmlPage, u"Kurzbeschreibung");
-    EXPECT_TRUE(frame().visits.isEmpty());
+    EXPECT_EQ(document().ShownXmlPage(), u"Kurzbeschreibung");
+    EXPECT_TRUE(Visits().isEmpty());
     EXPECT_TRUE(frame().calls.isEmpty());
     EXPECT_TRUE(Log().contains(u"Dokumenttitel: \"Kurzbeschreibung der Tags\""))
         << Log().toStdString();
@@ -183,25 +170,14 @@ TEST_F(MorvekViewTest, TagDescriptionLoadsWithItsStyleSheet) {
 
 // What has no content of its own gets a short German page; a folder opens on the desktop.
 TEST_F(MorvekViewTest, MissingFilesShowAPageOfTheProgramAndFoldersOpenOnTheDesktop) {
-    const auto showAsIs = [](const QString& path) {
-        return Loaded([&path] {
-            document().DeleteContents();
-            document().showAsIs = true;
-            document().currentPageFile = path;
-            view().ShowPage();
-        });
-    };
     for (const QString& path : {PagePath("Fehlt.htm"), u"/dev/zero"_s}) {
-        ASSERT_TRUE(showAsIs(path)) << path.toStdString();
+        ASSERT_TRUE(Loaded([&path] { document().RequestFileAsIs(path); })) << path.toStdString();
         EXPECT_EQ(Run(u"document.body.innerText"_s).toString(),
                   u"Seite nicht gefunden\n\nDie Seite "_s + path + u" wurde nicht gefunden."_s);
     }
     const QUrl shown = view().url();
     const QString folder = QStringLiteral(MORVEK_BROWSER_PAGES);
-    document().DeleteContents();
-    document().showAsIs = true;
-    document().currentPageFile = folder;
-    view().ShowPage();
+    document().RequestFileAsIs(folder);
     EXPECT_TRUE(test::WaitUntil([&folder] {
         const auto requests = browser->host.programs.ShellRequests();
         return !requests.isEmpty() && requests.last().file == folder;
@@ -210,15 +186,10 @@ TEST_F(MorvekViewTest, MissingFilesShowAPageOfTheProgramAndFoldersOpenOnTheDeskt
 }
 
 TEST_F(MorvekViewTest, PageShownAsItIsKeepsItsAddress) {
-    ASSERT_TRUE(Loaded([] {
-        document().DeleteContents();
-        document().showAsIs = true;
-        document().currentPageFile = PagePath("Links.xml");
-        view().ShowPage();
-    }));
-    ASSERT_EQ(frame().visits.size(), 1);
-    EXPECT_EQ(frame().visits[0].address, PagePath("Links.xml"));
-    EXPECT_TRUE(document().shownXmlPage.isEmpty());
+    ASSERT_TRUE(Loaded([] { document().RequestFileAsIs(PagePath("Links.xml")); }));
+    ASSERT_EQ(Visits().size(), 1);
+    EXPECT_EQ(Visits()[0]->shownAddress, PagePath("Links.xml"));
+    EXPECT_TRUE(document().ShownXmlPage().isEmpty());
 }
 
 TEST_F(MorvekViewTest, WrittenHtmlReplacesTheDocument) {

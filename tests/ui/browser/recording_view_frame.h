@@ -4,6 +4,7 @@
 #include "app/morvek_doc.h"
 #include "base/ascii.h"
 #include "config/memory_tree.h"
+#include "config/statistics_target.h"
 #include "links/link_dispatch.h"
 #include "pagegen/style_colour.h"
 #include "ui/browser/morvek_view.h"
@@ -19,13 +20,16 @@ namespace morvek::ui {
 class RecordingViewFrame final : public app::DocumentFrame,
                                  public ViewFrame,
                                  public links::ViewerWindow,
-                                 public pagegen::StyleColourProvider {
+                                 public pagegen::StyleColourProvider,
+                                 public config::StatisticsFileTarget {
 public:
     // The document's frame part: the HTML view shows the page.
-    void InitialUpdateFrame(app::CMorvekDoc&, bool) override { view->ShowPage(); }
+    void InitialUpdateFrame() override { view->ShowPage(); }
     void ShowBlankPage() override { view->ShowBlankPage(); }
     config::AreaBar& GetAreaBar() override { return areaBar; }
-    config::StatisticsFileTarget* GetStatisticsRecorder() override { return nullptr; }
+    config::StatisticsFileTarget* GetStatisticsRecorder() override { return this; }
+    void SetStatisticsFile(const QString&) override {}
+    void RecordCall(const QString& pageFile) override { calls.append(pageFile); }
     const pagegen::StyleColourProvider& GetStyleColour() const override { return *this; }
     quint32 StyleBackgroundColour() const override { return 0x00C0C0C0; }
 
@@ -37,8 +41,6 @@ public:
     void SetStatusText(const QString& text) override { statusTexts.append(text); }
     void SetTitlePane(const QString& text) override { titlePanes.append(text); }
     void FillXmlMenu() override { ++xmlMenuFills; }
-    void AddVisit(const PageVisit& visit) override { visits.append(visit); }
-    void RecordCall(const QString& pageFile) override { calls.append(pageFile); }
     links::ViewerWindow& Viewer() override { return *this; }
     QList<QAction*> HistoryCommands() override { return {&back, &forward}; }
     void PostCloseRequest() override { ++closeRequests; }
@@ -47,7 +49,6 @@ public:
         captions.clear();
         statusTexts.clear();
         titlePanes.clear();
-        visits.clear();
         calls.clear();
         xmlMenuFills = 0;
         closeRequests = 0;
@@ -60,7 +61,6 @@ public:
     QStringList captions;
     QStringList statusTexts;
     QStringList titlePanes;
-    QList<PageVisit> visits;
     QStringList calls;
     int xmlMenuFills = 0;
     int closeRequests = 0;

@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override {
         ShowBlank();
-        frame().Clear();
+        ForgetRecords();
         base::ClearLog();
     }
 
@@ -109,9 +109,22 @@ protected:
     static void Click(const QString& element) {
         QTest::mouseClick(view().focusProxy(), Qt::LeftButton, {}, CenterOf(element), kClickDelay);
     }
+    // Forgets what the frame was asked and the visits of the history.
+    static void ForgetRecords() {
+        frame().Clear();
+        document().History().Clear();
+    }
     static QString Log() { return base::logText(); }
+    // The visits the document recorded in its history, oldest first.
+    static QList<const app::CHistoryData*> Visits() {
+        QList<const app::CHistoryData*> visits;
+        for (const auto& entry : document().History().Entries()) {
+            visits.append(entry.get());
+        }
+        return visits;
+    }
     static QString GeneratedPage(int number) {
-        return document().context.tempFolder + u"Datei"_s + QString::number(number) + u".htm"_s;
+        return document().Context().tempFolder + u"Datei"_s + QString::number(number) + u".htm"_s;
     }
 
     static inline Browser* browser = nullptr;

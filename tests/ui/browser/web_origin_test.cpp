@@ -12,7 +12,7 @@ class WebOriginTest : public ViewTest {
 protected:
     void SetUp() override {
         ViewTest::SetUp();
-        document().portal.areas.extensions = {u".txt"_s};
+        document().Portal().areas.extensions = {u".txt"_s};
         QFile note(files.filePath(u"Notiz.txt"_s));
         ASSERT_TRUE(note.open(QIODevice::WriteOnly));
         web.ServePage(u"/p.html"_s,
@@ -47,12 +47,15 @@ protected:
     test::LocalWebServer web;
 };
 
+// A web address is logged and left to the browser: nothing of this computer starts.
 TEST_F(WebOriginTest, WebAddressOfAPortalPageLoadsFromTheServer) {
-    ASSERT_TRUE(
-        Loaded([this] { document().RequestPage(WritePage(web.Url(u"/p.html"_s).toString())); }));
+    const QString address = web.Url(u"/p.html"_s).toString();
+    ASSERT_TRUE(Loaded([&] { document().RequestPage(WritePage(address)); }));
     ASSERT_TRUE(Loaded([] { Click(Link(u"Los")); }));
-    EXPECT_TRUE(web.requestedPaths.contains(u"/p.html"_s));
+    EXPECT_EQ(web.requestedPaths.count(u"/p.html"_s), 1);
     EXPECT_TRUE(test::WaitUntil([] { return frame().titlePanes.contains(u"Webseite"_s); }));
+    EXPECT_TRUE(Log().contains(u"Navigation: "_s + address + u"\r\n"_s)) << Log().toStdString();
+    EXPECT_TRUE(NothingStarted());
 }
 
 // The engine itself stops a redirect to a local file; the dispatcher refuses the actions.

@@ -204,7 +204,7 @@ TEST_F(DlgSuchenTest, ShowsTheHitsSortedByAreaWithTheFirstSelected) {
     Open();
     SearchFor(u"preisliste"_s);
     std::vector<search::SearchHit> expected =
-        search::FindHits(document.searchCache, u"preisliste"_s);
+        search::FindHits(document.SearchCache(), u"preisliste"_s);
     search::SortHitsByArea(expected);
     EXPECT_EQ(Hits(), expected);
     EXPECT_EQ(List().selectionModel()->selectedRows().size(), 1);
@@ -340,9 +340,9 @@ TEST_F(DlgSuchenTest, ThePortalOfOneItemKeepsTheProgressABar) {
 TEST_F(DlgSuchenTest, AktualisierenEmptiesTheCacheAndKeepsTheRows) {
     Open();
     SearchFor(u"preisliste"_s);
-    ASSERT_FALSE(document.searchCache.isEmpty());
+    ASSERT_FALSE(document.SearchCache().isEmpty());
     QTest::mouseClick(Button(1023), Qt::LeftButton);
-    EXPECT_TRUE(document.searchCache.isEmpty());
+    EXPECT_TRUE(document.SearchCache().isEmpty());
     EXPECT_EQ(List().RowCount(), 4);
 }
 
@@ -357,7 +357,7 @@ TEST_F(DlgSuchenTest, AbbrechenWhileTheCacheIsBuiltLeavesItEmptyAndNoThread) {
     QTest::mouseClick(Button(2), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull());
-    EXPECT_TRUE(document.searchCache.isEmpty());
+    EXPECT_TRUE(document.SearchCache().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(ThreadCount(), threadsBefore);
 }

@@ -64,7 +64,7 @@ TEST(FrameSearchTest, ClosingDestroysTheWindowAndTheNextCommandMakesANewOne) {
     EXPECT_EQ(window.frame->SearchWindow(), first.data());
     first->close();
     ASSERT_TRUE(test::WaitUntil([&first] { return first.isNull(); }));
-    EXPECT_EQ(window.document->searchCache.size(), 10);
+    EXPECT_EQ(window.document->SearchCache().size(), 10);
     SearchCommand(window).trigger();
     CDlgSuchen* second = window.frame->SearchWindow();
     ASSERT_NE(second, nullptr);
@@ -101,7 +101,7 @@ TEST(FrameSearchTest, ClosingTheViewerWhileTheCacheIsBuiltStopsTheReading) {
     ASSERT_TRUE(dialog->Building());
     window.frame->close();
     ASSERT_TRUE(test::WaitUntil([&dialog] { return dialog.isNull(); }));
-    EXPECT_TRUE(window.document->searchCache.isEmpty());
+    EXPECT_TRUE(window.document->SearchCache().isEmpty());
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 // The page history, the XML display and the tool windows as the ribbon's commands reach them.
+#include "base/command_id.h"
 #include "base/log.h"
+#include "ribbon_element.h"
 #include "ui/browser/morvek_view.h"
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dlg_anpassen.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/navigation/navigation_item.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
@@ -27,6 +29,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
+using FrameToolsShownTest = test::ShownWindowTest;
 
 void RunCommand(const WindowFixture& window, int command) {
     QAction* action = window.frame->Ribbon().Command(command);
@@ -49,28 +52,25 @@ void WhenModalOpens(Act act) {
     });
 }
 
-TEST(FrameHistoryTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNewRecords) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
-    EXPECT_FALSE(Enabled(window, 3151));
-    EXPECT_FALSE(Enabled(window, 3152));
+TEST_F(FrameToolsShownTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNewRecords) {
+    EXPECT_FALSE(Enabled(window, base::ID_HISTORY_BACK));
+    EXPECT_FALSE(Enabled(window, base::ID_HISTORY_FORWARD));
     QTest::mouseClick(window.frame->OutlookBar().TabButton(2), Qt::LeftButton);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Drei"_s));
-    ASSERT_TRUE(test::WaitUntil([&] { return Enabled(window, 3151); }));
+    ASSERT_TRUE(test::WaitUntil([&] { return Enabled(window, base::ID_HISTORY_BACK); }));
 
-    RunCommand(window, 3151);
+    RunCommand(window, base::ID_HISTORY_BACK);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
     EXPECT_EQ(window.frame->OutlookBar().ActiveTab(), 1);
     QTreeWidget& tree = Tree(window, "3010");
     ASSERT_NE(tree.currentItem(), nullptr);
     EXPECT_EQ(tree.currentItem()->text(0), u"Eins"_s);
     EXPECT_TRUE(static_cast<NavigationItem*>(tree.currentItem())->IsBold());
-    EXPECT_FALSE(Enabled(window, 3151));
-    EXPECT_TRUE(Enabled(window, 3152));
-    EXPECT_EQ(window.document->history.Count(), 2);
+    EXPECT_FALSE(Enabled(window, base::ID_HISTORY_BACK));
+    EXPECT_TRUE(Enabled(window, base::ID_HISTORY_FORWARD));
+    EXPECT_EQ(window.document->History().Count(), 2);
 
-    RunCommand(window, 3152);
+    RunCommand(window, base::ID_HISTORY_FORWARD);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Drei"_s));
     EXPECT_EQ(window.frame->OutlookBar().ActiveTab(), 2);
     // The next page of the user's own is recorded after the first two only.
@@ -80,9 +80,9 @@ TEST(FrameHistoryTest, BackToAPageOfAnotherAreaBringsItsTabAndItemBackWithoutNew
     ASSERT_EQ(recorded.size(), 3);
     EXPECT_TRUE(recorded[0].endsWith(u"Eins.xml"_s));
     EXPECT_TRUE(recorded[1].endsWith(u"Drei.xml"_s));
-    EXPECT_EQ(window.document->history.Count(), 3);
+    EXPECT_EQ(window.document->History().Count(), 3);
 
-    QComboBox* list = window.frame->Ribbon().HistoryCombo();
+    QComboBox* list = test::RibbonElement<QComboBox>(window.frame->Ribbon(), base::ID_HISTORY_LIST);
     ASSERT_EQ(list->count(), 2) << "one item per text";
     EXPECT_EQ(list->currentIndex(), 1);
     EXPECT_TRUE(list->currentText().contains(u"Eins.xml  (Seite Eins)"_s))
@@ -108,20 +108,20 @@ TEST(FrameXmlDisplayTest, ListsPageStartGlobalAndTreeFileAndOpensThem) {
     }
     EXPECT_EQ(names, QStringList({u"Eins.xml"_s, u"Start.xml"_s, u"Global.xml"_s, u"Baum1.xml"_s}));
     EXPECT_EQ(menu->actions()[1]->toolTip(), window.PortalPath(u"Start.xml"_s));
-    EXPECT_EQ(menu->actions()[1]->data().toInt(), 3111);
+    EXPECT_EQ(menu->actions()[1]->data().toInt(), base::ID_XML_FILE_FIRST + 1);
     EXPECT_FALSE(window.frame->XmlFiles()[1]->programIcon.isNull());
-    EXPECT_TRUE(Enabled(window, 3101));
+    EXPECT_TRUE(Enabled(window, base::ID_XML_DISPLAY));
 
     menu->actions()[1]->trigger();
     ASSERT_TRUE(test::WaitUntil([&] { return !window.host.programs.ShellRequests().isEmpty(); }));
     EXPECT_EQ(window.host.programs.ShellRequests().first().file, window.PortalPath(u"Start.xml"_s));
 
-    RunCommand(window, 3100);
+    RunCommand(window, base::ID_TAG_DESCRIPTION);
     ASSERT_TRUE(
         test::WaitUntil([&] { return menu->actions().value(0)->text() == u"Kurzbeschreibung"_s; }));
     EXPECT_FALSE(menu->actions()[0]->isEnabled());
     EXPECT_TRUE(window.frame->XmlFiles()[0]->programIcon.isNull());
-    RunCommand(window, 3101);
+    RunCommand(window, base::ID_XML_DISPLAY);
     EXPECT_EQ(window.host.messages.messages,
               QStringList(u"Keine anzuzeigende XML-Datei:\nKurzbeschreibung"_s));
 }
@@ -131,7 +131,7 @@ TEST(FrameToolsTest, TheLogWindowOpensOnceAndFollowsTheLook) {
     WindowFixture window;
     ASSERT_TRUE(window.Start());
     ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
-    RunCommand(window, 3005);
+    RunCommand(window, base::ID_LOG_WINDOW);
     QPointer<CDlgDebug> log = window.frame->LogWindow();
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(log->isVisible());
@@ -139,7 +139,7 @@ TEST(FrameToolsTest, TheLogWindowOpensOnceAndFollowsTheLook) {
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->toPlainText().contains(u"Dokumenttitel: \"Seite Eins\""_s));
     log->showMinimized();
-    RunCommand(window, 3005);
+    RunCommand(window, base::ID_LOG_WINDOW);
     EXPECT_EQ(window.frame->LogWindow(), log);
     EXPECT_FALSE(log->isMinimized());
 
@@ -149,22 +149,20 @@ TEST(FrameToolsTest, TheLogWindowOpensOnceAndFollowsTheLook) {
     EXPECT_TRUE(test::WaitUntil([&] { return log.isNull(); }));
 }
 
-TEST(FrameToolsTest, AboutBoxAndCustomizeDialogOpenModally) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(FrameToolsShownTest, AboutBoxAndCustomizeDialogOpenModally) {
     bool aboutSeen = false;
     WhenModalOpens<CAboutDlg>([&](CAboutDlg& dialog) {
         aboutSeen = true;
         dialog.accept();
     });
-    RunCommand(window, 57664);
+    RunCommand(window, base::ID_APP_ABOUT);
     EXPECT_TRUE(aboutSeen);
 
-    const int pagesBefore = window.document->pageCounter.Current();
+    const QUrl shownBefore = window.frame->HtmlView().url();
     WhenModalOpens<CDlgAnpassen>([](CDlgAnpassen& dialog) { dialog.accept(); });
-    RunCommand(window, 3002);
-    EXPECT_GT(window.document->pageCounter.Current(), pagesBefore) << "the page is generated again";
+    RunCommand(window, base::ID_CUSTOMIZE);
+    EXPECT_TRUE(test::WaitUntil([&] { return window.frame->HtmlView().url() != shownBefore; }))
+        << "the page is generated again";
 }
 
 } // namespace

@@ -1,14 +1,15 @@
+#include "base/command_id.h"
 #include "base/log.h"
+#include "ribbon_element.h"
 #include "support/printers.h"
 #include "ui/browser/find_bar.h"
 #include "ui/browser/morvek_view.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/looks/colour_ref.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/ribbon/key_tip_badge.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/ribbon_edit_box.h"
-#include "ui/support/local_web_server.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
 
@@ -27,6 +28,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
+using MainFrameShownTest = test::ShownWindowTest;
 
 QTreeWidgetItem* ItemNamed(QTreeWidget& tree, const QString& text) {
     const QList<QTreeWidgetItem*> items =
@@ -74,10 +76,7 @@ TEST(MainFrameTest, TheSamplePortalStartsWithoutAMessage) {
     }
 }
 
-TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
     QTreeWidget& tree = Tree(window, "3010");
     QTreeWidgetItem* second = ItemNamed(tree, u"Zwei"_s);
     ASSERT_NE(second, nullptr);
@@ -96,10 +95,7 @@ TEST(MainFrameTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
     EXPECT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
 }
 
-TEST(MainFrameTest, ChoosingAnotherAreaShowsItsFirstPage) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ChoosingAnotherAreaShowsItsFirstPage) {
     AreaTabButton* second = window.frame->OutlookBar().TabButton(2);
     ASSERT_NE(second, nullptr);
     QTest::mouseClick(second, Qt::LeftButton);
@@ -107,10 +103,7 @@ TEST(MainFrameTest, ChoosingAnotherAreaShowsItsFirstPage) {
     EXPECT_TRUE(LogContains(u"\r\nTreedatei: "_s));
 }
 
-TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
     ClickLink(window, u"Programm"_s);
     ASSERT_TRUE(test::WaitUntil([&] {
         return !window.host.programs.ShellRequests().isEmpty() ||
@@ -128,29 +121,14 @@ TEST(MainFrameTest, ActionLinksRunAndTheNavigationStaysOnThePage) {
         test::WaitUntil([&] { return window.RunScript(u"window.scrollY"_s).toInt() > 1000; }));
 }
 
-TEST(MainFrameTest, PageLinksAreShownAndWebAddressesLeftToTheBrowser) {
-    WindowFixture window;
-    test::LocalWebServer web;
-    web.ServePage(u"/start.html"_s, "<html><head><title>Im Netz</title></head></html>");
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, PageLinksShowTheirPages) {
     ClickLink(window, u"Zwei"_s);
     ASSERT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
     EXPECT_EQ(window.RunScript(u"document.body.innerText.trim()"_s).toString(),
               u"Grüße aus der zweiten Seite."_s);
-
-    const QString address = web.Url(u"/start.html"_s).toString();
-    window.RunScript(u"location.href = '%1'"_s.arg(address));
-    EXPECT_TRUE(window.WaitForTitle(u"Im Netz"_s));
-    EXPECT_EQ(web.requestedPaths, QStringList{u"/start.html"_s});
-    EXPECT_TRUE(LogContains(u"Navigation: "_s + address));
-    EXPECT_TRUE(window.host.programs.ShellRequests().isEmpty());
 }
 
-TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
     FindBar& bar = window.frame->FindOnPage();
     EXPECT_FALSE(bar.isVisible());
     window.frame->activateWindow();
@@ -170,10 +148,7 @@ TEST(MainFrameTest, FindBarHighlightsTheHitsAndEscapeClosesIt) {
     EXPECT_FALSE(bar.isVisible());
 }
 
-TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScrolled) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScrolled) {
     window.RunScript(u"window.scrollTo(0, 1200)"_s);
     ASSERT_TRUE(test::WaitUntil(
         [&] { return window.frame->HtmlView().ShownScrollPosition().y() >= 1199; }));
@@ -195,10 +170,7 @@ TEST(MainFrameTest, AltLeftAndRightStepThroughTheHistoryToWhereEachPageWasScroll
     EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
 }
 
-TEST(MainFrameTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
     window.frame->activateWindow();
     window.frame->HtmlView().setFocus();
     QTest::keyClick(window.frame->HtmlView().focusProxy(), Qt::Key_A, Qt::ControlModifier);
@@ -209,25 +181,10 @@ TEST(MainFrameTest, CtrlASelectsThePageTextWhenThePageHasTheFocus) {
     }));
 }
 
-TEST(MainFrameTest, AppOkClosesTheWindow) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, AppOkClosesTheWindow) {
     ClickLink(window, u"Beenden"_s);
     EXPECT_TRUE(test::WaitUntil([&] { return !window.frame->isVisible(); }));
-}
-
-TEST(MainFrameTest, HoveringAProgramLinkLogsItsEntryAndShowsItsTarget) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
-    const QPoint point = window.CenterOf(u"document.links[0]"_s);
-    QWidget* surface = window.frame->HtmlView().focusProxy();
-    QTest::mouseMove(surface, point - QPoint(30, 0));
-    QTest::mouseMove(surface, point);
-    ASSERT_TRUE(test::WaitUntil([&] { return window.frame->StatusText() == u"prog:Notizen"_s; }));
-    EXPECT_TRUE(LogContains(u"prog:Notizen"_s));
-    EXPECT_TRUE(LogContains(u"Programm=notizblock\r\nParameter="_s));
+    EXPECT_TRUE(LogContains(u"Navigation: app:ok\r\n"_s));
 }
 
 class DropTest : public testing::TestWithParam<bool> {};
@@ -250,10 +207,10 @@ TEST_P(DropTest, TheFirstDroppedFileIsShownConvertedOrWithShiftAsItIs) {
     if (shift) {
         EXPECT_TRUE(test::WaitUntil(
             [&] { return window.frame->HtmlView().url().path().endsWith(u"portal/Zwei.xml"_s); }));
-        EXPECT_EQ(window.document->shownXmlPage, QString());
+        EXPECT_EQ(window.document->ShownXmlPage(), QString());
     } else {
         EXPECT_TRUE(window.WaitForTitle(u"Seite Zwei"_s));
-        EXPECT_EQ(window.document->shownXmlPage, window.PortalPath(u"Zwei.xml"_s));
+        EXPECT_EQ(window.document->ShownXmlPage(), window.PortalPath(u"Zwei.xml"_s));
     }
 }
 
@@ -273,8 +230,8 @@ TEST(MainFrameTest, ALookChangeRecoloursTheTreesAndAPageColouredAfterTheLook) {
                css;
     }));
     EXPECT_EQ(window.host.settings.IntValue(u"Workspace"_s, u"ApplicationLook"_s, 0), 216);
-    EXPECT_TRUE(window.frame->Ribbon().Command(216)->isChecked());
-    EXPECT_FALSE(window.frame->Ribbon().Command(215)->isChecked());
+    EXPECT_TRUE(window.frame->Ribbon().Command(base::ID_LOOK_OFFICE_2007_BLACK)->isChecked());
+    EXPECT_FALSE(window.frame->Ribbon().Command(base::ID_LOOK_OFFICE_2007_BLUE)->isChecked());
 }
 
 // The workspace section is cleared at every start: a chosen look is used at the next start,
@@ -290,20 +247,18 @@ TEST(MainFrameTest, AChosenLookIsUsedAtTheNextStartOnly) {
     EXPECT_FALSE(host.settings.values.contains(u"Workspace/ApplicationLook"_s));
 }
 
-TEST(MainFrameTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
-    WindowFixture window;
-    ASSERT_TRUE(window.Start());
-    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+TEST_F(MainFrameShownTest, FirstStartUsesTheDefaultsAndTheChangedSettingsAreStored) {
     CMainFrame& frame = *window.frame;
     EXPECT_EQ(frame.AppLook(), 215);
-    EXPECT_EQ(frame.Ribbon().TextZoomSlider()->value(), 2);
-    EXPECT_EQ(frame.Ribbon().NavFontEdit()->text(), u"14"_s);
-    EXPECT_EQ(frame.findChild<QDockWidget*>(u"185"_s)->width(), 250);
+    EXPECT_EQ(test::RibbonElement<QSlider>(frame.Ribbon(), base::ID_TEXT_ZOOM)->value(), 2);
+    EXPECT_EQ(test::RibbonElement<QLineEdit>(frame.Ribbon(), base::ID_NAV_FONT_SIZE)->text(),
+              u"14"_s);
+    EXPECT_EQ(frame.findChild<QDockWidget*>(QString::number(base::ID_AREA_BAR))->width(), 250);
 
-    frame.Ribbon().TextZoomSlider()->setValue(4);
+    test::RibbonElement<QSlider>(frame.Ribbon(), base::ID_TEXT_ZOOM)->setValue(4);
     EXPECT_EQ(window.host.settings.IntValue(u"Frame"_s, u"ZoomHtml"_s, 0), 4);
 
-    QLineEdit* fontSize = frame.Ribbon().NavFontEdit();
+    QLineEdit* fontSize = test::RibbonElement<QLineEdit>(frame.Ribbon(), base::ID_NAV_FONT_SIZE);
     fontSize->setText(u"30"_s);
     QTest::keyClick(fontSize, Qt::Key_Return);
     EXPECT_EQ(window.host.settings.Value(u"Frame"_s, u"NavFontSize"_s, {}).toString(), u"30"_s);
@@ -320,7 +275,8 @@ TEST(MainFrameTest, TheStoredAreaBarWidthIsUsedAtTheNextStart) {
     WindowFixture window;
     window.host.settings.SetValue(u"Frame"_s, u"BreiteOutlookBar"_s, 320);
     ASSERT_TRUE(window.Start());
-    EXPECT_EQ(window.frame->findChild<QDockWidget*>(u"185"_s)->width(), 320);
+    EXPECT_EQ(window.frame->findChild<QDockWidget*>(QString::number(base::ID_AREA_BAR))->width(),
+              320);
 }
 
 struct ViewCase {

@@ -7,6 +7,7 @@
 
 #include <QTemporaryDir>
 #include <QVariant>
+#include <gtest/gtest.h>
 #include <memory>
 
 class QTreeWidget;
@@ -44,6 +45,17 @@ public:
 
 private:
     QStringList startArguments;
+};
+
+// The window on the test portal, started and showing its first page, "Seite Eins".
+class ShownWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.Start());
+        ASSERT_TRUE(window.WaitForTitle(QStringLiteral("Seite Eins")));
+    }
+
+    WindowFixture window;
 };
 
 // The pages recorded in the portal's statistics file, newest first, once `count` are there;

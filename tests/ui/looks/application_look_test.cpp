@@ -24,7 +24,6 @@ TEST_P(ApplicationLookTest, PaintsWindowsInTheFaceColourAndRemembersTheLook) {
     EXPECT_EQ(widget.palette().color(QPalette::Window), face);
     EXPECT_EQ(CurrentLook(), id);
     EXPECT_EQ(StyleBackgroundColour(), LookFaceColour(id));
-    EXPECT_EQ(CurrentLookColour().StyleBackgroundColour(), LookFaceColour(id));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ApplicationLookTest, testing::Values(210, 212, 215, 216, 218, 7));

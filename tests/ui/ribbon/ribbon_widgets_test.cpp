@@ -55,19 +55,24 @@ TEST_P(RibbonStringTest, HoldsTheTextExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, RibbonStringTest,
-    testing::Values(StringCase{263, u"Öff&nen..."}, StringCase{275, u"Zwischenablage\nd"},
-                    StringCase{288, u"Eines der Office 2007-Designs auswählen"},
-                    StringCase{3007, u"Es wird der Standard für optischen Zoom von 100%  "
-                                     u"eingestellt.\nStandardeinstellung für optischen Zoom"},
-                    StringCase{3155, u"Es wird nach einer neueren Version des Programms Morvek "
-                                     u"im Internet gesucht. \rACHTUNG: Ein Softwareupdate wird "
-                                     u"verhindert, wenn im \"Microsoft Internet Explorer\" "
-                                     u"Offlinebetrieb eingestellt ist!! \nSoftwareupdate"},
-                    StringCase{59393, u"Blendet die Statusleiste ein oder aus.\nStatusleiste "
-                                      u"ein- oder ausblenden"}));
+    testing::Values(StringCase{base::IDS_OPEN_LABEL, u"Öff&nen..."},
+                    StringCase{base::IDS_CLIPBOARD_PANEL, u"Zwischenablage\nd"},
+                    StringCase{base::IDS_STYLE_MENU_DESCRIPTION,
+                               u"Eines der Office 2007-Designs auswählen"},
+                    StringCase{base::IDS_ZOOM_DEFAULT_COMMAND,
+                               u"Es wird der Standard für optischen Zoom von 100%  "
+                               u"eingestellt.\nStandardeinstellung für optischen Zoom"},
+                    StringCase{base::IDS_UPDATE_COMMAND,
+                               u"Es wird nach einer neueren Version des Programms Morvek "
+                               u"im Internet gesucht. \rACHTUNG: Ein Softwareupdate wird "
+                               u"verhindert, wenn im \"Microsoft Internet Explorer\" "
+                               u"Offlinebetrieb eingestellt ist!! \nSoftwareupdate"},
+                    StringCase{base::IDS_STATUS_BAR_COMMAND,
+                               u"Blendet die Statusleiste ein oder aus.\nStatusleiste "
+                               u"ein- oder ausblenden"}));
 
 TEST(RibbonTextTest, CommandTextsAreDescriptionBeforeAndTitleAfterTheLineBreak) {
-    const CommandTexts texts = LoadCommandTexts(57601);
+    const CommandTexts texts = LoadCommandTexts(base::ID_FILE_OPEN);
     EXPECT_EQ(texts.title, QStringLiteral("Öffnen"));
     EXPECT_EQ(texts.description, QStringLiteral("Öffnet ein vorhandenes Dokument."));
     EXPECT_EQ(TooltipText(QStringLiteral("A<B"), QStringLiteral("x & y")),

@@ -1,7 +1,11 @@
+#include "app/history.h"
+#include "base/command_id.h"
+#include "ribbon_element.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/icons/icon_strip.h"
+#include "ui/looks/look_table.h"
 #include "ui/ribbon/key_tips.h"
 #include "ui/ribbon/main_panel.h"
-#include "ui/ribbon/main_ribbon.h"
 #include "ui/ribbon/my_mfc_ribbon_button.h"
 #include "ui/ribbon/ribbon_bar.h"
 #include "ui/ribbon/ribbon_button.h"
@@ -84,7 +88,8 @@ TEST_P(RibbonStructureTest, PanelsAndAdministrationFollowTheOptions) {
     const auto ribbon = ShowRibbon({c.userMode, c.shiftAtStart});
     EXPECT_EQ(PanelLabels(*ribbon), c.panels);
     EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Administration")), c.administration);
-    for (int id : {3003, 3005, 3008, 3101, 3155, 3156}) {
+    for (int id : {base::ID_ENVIRONMENT, base::ID_LOG_WINDOW, base::ID_ICON_GALLERY,
+                   base::ID_XML_DISPLAY, base::ID_UPDATE, base::ID_STATISTICS}) {
         EXPECT_EQ(ribbon->Command(id) != nullptr, c.administration.contains(id)) << id;
     }
     EXPECT_EQ(ribbon->XmlMenu() != nullptr, !c.userMode);
@@ -96,60 +101,82 @@ const QStringList kAllPanels = kUserPanels + QStringList{QStringLiteral("Adminis
 
 INSTANTIATE_TEST_SUITE_P(
     Options, RibbonStructureTest,
-    testing::Values(
-        StructureCase{"Default", false, false, kAllPanels, {3003, 3005, 3008, 3101, 3155}},
-        StructureCase{"Shift", false, true, kAllPanels, {3003, 3005, 3008, 3101, 3155, 3156}},
-        StructureCase{"UserMode", true, false, kUserPanels, {}},
-        StructureCase{"UserModeWithShift", true, true, kUserPanels, {}}),
+    testing::Values(StructureCase{"Default",
+                                  false,
+                                  false,
+                                  kAllPanels,
+                                  {base::ID_ENVIRONMENT, base::ID_LOG_WINDOW, base::ID_ICON_GALLERY,
+                                   base::ID_XML_DISPLAY, base::ID_UPDATE}},
+                    StructureCase{"Shift",
+                                  false,
+                                  true,
+                                  kAllPanels,
+                                  {base::ID_ENVIRONMENT, base::ID_LOG_WINDOW, base::ID_ICON_GALLERY,
+                                   base::ID_XML_DISPLAY, base::ID_UPDATE, base::ID_STATISTICS}},
+                    StructureCase{"UserMode", true, false, kUserPanels, {}},
+                    StructureCase{"UserModeWithShift", true, true, kUserPanels, {}}),
     [](const testing::TestParamInfo<StructureCase>& param) { return param.param.name; });
 
 TEST(MainRibbonTest, CarriesTheCommandsOfItsTablesInOrder) {
     const auto ribbon = ShowRibbon();
     EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Zwischenablage")),
-              (QList<int>{57637, 57635, 57634, 57642}));
-    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Navigation")), (QList<int>{0, 3151, 3152, 0}));
-    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Extras")), (QList<int>{3002, 3154}));
+              (QList<int>{base::ID_EDIT_PASTE, base::ID_EDIT_CUT, base::ID_EDIT_COPY,
+                          base::ID_EDIT_SELECT_ALL}));
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Navigation")),
+              (QList<int>{0, base::ID_HISTORY_BACK, base::ID_HISTORY_FORWARD, 0}));
+    EXPECT_EQ(PanelCommands(*ribbon, QStringLiteral("Extras")),
+              (QList<int>{base::ID_CUSTOMIZE, base::ID_SEARCH}));
     QList<int> mainPanel;
     for (const QAction* action : Bar(*ribbon)->MainPanel()->Commands()) {
         mainPanel.append(action->data().toInt());
     }
-    EXPECT_EQ(mainPanel, (QList<int>{57600, 57601, 57604, 57607, 57602, 57665}));
+    EXPECT_EQ(mainPanel, (QList<int>{base::ID_FILE_NEW, base::ID_FILE_OPEN, base::ID_FILE_SAVE_AS,
+                                     base::ID_FILE_PRINT, base::ID_FILE_CLOSE, base::ID_APP_EXIT}));
     EXPECT_EQ(Bar(*ribbon)->MainPanel()->RecentListHeading(),
               QStringLiteral("Zuletzt verwendete Dokumente"));
-    for (int id : {57609, 57606, 59393, 3007, 57664, 3100, 210, 218}) {
+    for (int id : {base::ID_FILE_PRINT_PREVIEW, base::ID_FILE_PRINT_SETUP, base::ID_VIEW_STATUS_BAR,
+                   base::ID_OPTICAL_ZOOM_DEFAULT, base::ID_APP_ABOUT, base::ID_TAG_DESCRIPTION,
+                   base::ID_LOOK_WINDOWS_2000, base::ID_LOOK_OFFICE_2007_AQUA}) {
         ASSERT_NE(ribbon->Command(id), nullptr) << id;
         EXPECT_EQ(ribbon->Command(id)->data().toInt(), id);
     }
-    for (int id : {0, 3000, 3004, 3006, 3153, 57603, 57608, 32771}) {
+    for (const int id : std::initializer_list<int>{0, base::ID_NAV_FONT_SIZE, base::ID_TEXT_ZOOM,
+                                                   base::ID_OPTICAL_ZOOM, base::ID_HISTORY_LIST,
+                                                   base::ID_FILE_SAVE, base::ID_FILE_PRINT_DIRECT,
+                                                   base::ID_XML_MENU_PLACEHOLDER + 1}) {
         EXPECT_EQ(ribbon->Command(id), nullptr) << id;
     }
     EXPECT_EQ(Bar(*ribbon)->QuickAccessElements().size(), 2);
-    EXPECT_FALSE(ribbon->Command(57642)->isEnabled());
+    EXPECT_FALSE(ribbon->Command(base::ID_EDIT_SELECT_ALL)->isEnabled());
 }
 
 TEST(MainRibbonTest, TooltipsShowTitleAndDescription) {
     const auto ribbon = ShowRibbon();
-    QAction* paste = ribbon->Command(57637);
+    QAction* paste = ribbon->Command(base::ID_EDIT_PASTE);
     EXPECT_EQ(paste->statusTip(), QStringLiteral("Fügt den Inhalt der Zwischenablage ein."));
     EXPECT_EQ(paste->toolTip(),
               QStringLiteral("<b>Einfügen</b><br/>Fügt den Inhalt der Zwischenablage ein."));
     EXPECT_EQ(ButtonOf(*ribbon, paste)->toolTip(), paste->toolTip());
     // A command without an entry of its own is titled by its label.
-    EXPECT_EQ(ribbon->Command(3151)->toolTip(), QStringLiteral("<b>Eine Seite zurück</b>"));
-    EXPECT_TRUE(ribbon->Command(3155)->toolTip().contains(
-        QStringLiteral("gesucht. <br/>ACHTUNG: Ein Softwareupdate")));
-    EXPECT_TRUE(
-        ribbon->Command(3155)->toolTip().startsWith(QStringLiteral("<b>Softwareupdate</b>")));
+    EXPECT_EQ(ribbon->Command(base::ID_HISTORY_BACK)->toolTip(),
+              QStringLiteral("<b>Eine Seite zurück</b>"));
+    EXPECT_TRUE(ribbon->Command(base::ID_UPDATE)
+                    ->toolTip()
+                    .contains(QStringLiteral("gesucht. <br/>ACHTUNG: Ein Softwareupdate")));
+    EXPECT_TRUE(ribbon->Command(base::ID_UPDATE)
+                    ->toolTip()
+                    .startsWith(QStringLiteral("<b>Softwareupdate</b>")));
 }
 
 TEST(MainRibbonTest, EnablingAnActionGreysItsElement) {
     const auto ribbon = ShowRibbon();
-    ribbon->Command(3154)->setEnabled(false);
-    EXPECT_FALSE(ButtonOf(*ribbon, ribbon->Command(3154))->isEnabled());
-    ribbon->Command(59393)->setEnabled(false);
+    ribbon->Command(base::ID_SEARCH)->setEnabled(false);
+    EXPECT_FALSE(ButtonOf(*ribbon, ribbon->Command(base::ID_SEARCH))->isEnabled());
+    ribbon->Command(base::ID_VIEW_STATUS_BAR)->setEnabled(false);
     EXPECT_FALSE(ribbon->findChild<RibbonCheckBox*>()->isEnabled());
-    ribbon->OpticalZoomSlider()->setEnabled(false);
-    const auto* optical = qobject_cast<ZoomSlider*>(ribbon->OpticalZoomSlider()->parentWidget());
+    test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM)->setEnabled(false);
+    const auto* optical = qobject_cast<ZoomSlider*>(
+        test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM)->parentWidget());
     for (const QAbstractButton* step : optical->findChildren<QAbstractButton*>()) {
         EXPECT_FALSE(step->isEnabled());
     }
@@ -157,7 +184,7 @@ TEST(MainRibbonTest, EnablingAnActionGreysItsElement) {
 
 TEST(MainRibbonTest, StatusBarCheckBoxRunsItsCommand) {
     const auto ribbon = ShowRibbon();
-    QAction* statusBar = ribbon->Command(59393);
+    QAction* statusBar = ribbon->Command(base::ID_VIEW_STATUS_BAR);
     QSignalSpy triggered(statusBar, &QAction::triggered);
     auto* box = ribbon->findChild<RibbonCheckBox*>();
     ASSERT_TRUE(box->isChecked());
@@ -173,11 +200,11 @@ TEST(MainRibbonTest, SlidersHaveTheirRangesAndStartPositions) {
     RibbonOptions options;
     options.zoomHtml = 3;
     const auto ribbon = ShowRibbon(options);
-    const QSlider* text = ribbon->TextZoomSlider();
+    const QSlider* text = test::RibbonElement<QSlider>(*ribbon, base::ID_TEXT_ZOOM);
     EXPECT_EQ(text->minimum(), 0);
     EXPECT_EQ(text->maximum(), 4);
     EXPECT_EQ(text->value(), 3);
-    QSlider* optical = ribbon->OpticalZoomSlider();
+    QSlider* optical = test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM);
     EXPECT_EQ(optical->minimum(), 25);
     EXPECT_EQ(optical->maximum(), 175);
     EXPECT_EQ(optical->value(), 100);
@@ -195,7 +222,7 @@ TEST(MainRibbonTest, FontEditTakesAnyNumberTypedAndConfirmedWithEnter) {
     RibbonOptions options;
     options.navFontSize = QStringLiteral("17");
     const auto ribbon = ShowRibbon(options);
-    QLineEdit* edit = ribbon->NavFontEdit();
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
     EXPECT_EQ(edit->text(), QStringLiteral("17"));
     QSignalSpy confirmed(edit, &QLineEdit::returnPressed);
     edit->clear();
@@ -208,7 +235,7 @@ TEST(MainRibbonTest, FontEditTakesAnyNumberTypedAndConfirmedWithEnter) {
 TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
     const auto ribbon = ShowRibbon();
     auto* box = ribbon->findChild<RibbonEditBox*>();
-    QLineEdit* edit = ribbon->NavFontEdit();
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
     QSignalSpy finished(edit, &QLineEdit::editingFinished);
     box->StepBy(1);
     EXPECT_EQ(edit->text(), QStringLiteral("15"));
@@ -221,35 +248,65 @@ TEST(MainRibbonTest, FontSpinStepsInsideItsRangeAndReportsTheChange) {
     EXPECT_EQ(finished.count(), 3);
 }
 
+// The frame follows the ribbon's values through its signals, never through its widgets.
+TEST(MainRibbonTest, ReportsItsSlidersEditAndListAsSignals) {
+    const auto ribbon = ShowRibbon();
+    QSignalSpy textZoom(ribbon.get(), &CMainRibbon::textZoomChanged);
+    QSignalSpy opticalZoom(ribbon.get(), &CMainRibbon::opticalZoomChanged);
+    QSignalSpy fontSize(ribbon.get(), &CMainRibbon::navFontSizeChanged);
+    QSignalSpy historyChoice(ribbon.get(), &CMainRibbon::historyEntryChosen);
+
+    test::RibbonElement<QSlider>(*ribbon, base::ID_TEXT_ZOOM)->setValue(3);
+    EXPECT_EQ(textZoom.size(), 1);
+    EXPECT_EQ(textZoom.value(0).value(0).toInt(), 3);
+
+    QSlider* optical = test::RibbonElement<QSlider>(*ribbon, base::ID_OPTICAL_ZOOM);
+    optical->setValue(150);
+    ribbon->ResetOpticalZoom();
+    EXPECT_EQ(optical->value(), 100);
+    ASSERT_EQ(opticalZoom.size(), 1) << "the reset is not reported";
+    EXPECT_EQ(opticalZoom.value(0).value(0).toInt(), 150);
+    ribbon->SetOpticalZoomEnabled(false);
+    EXPECT_FALSE(optical->isEnabled());
+
+    QLineEdit* edit = test::RibbonElement<QLineEdit>(*ribbon, base::ID_NAV_FONT_SIZE);
+    edit->setText(QStringLiteral("16"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    ribbon->findChild<RibbonEditBox*>()->StepBy(1);
+    EXPECT_EQ(fontSize.size(), 2);
+    EXPECT_EQ(fontSize.value(0).value(0).toString(), QStringLiteral("16"));
+    EXPECT_EQ(fontSize.value(1).value(0).toString(), QStringLiteral("17"));
+    EXPECT_EQ(ribbon->NavFontSize(), QStringLiteral("17"));
+
+    auto* list = test::RibbonElement<QComboBox>(*ribbon, base::ID_HISTORY_LIST);
+    ribbon->HistoryList().AddItem(QStringLiteral("Seite.xml"), nullptr);
+    EXPECT_EQ(list->count(), 1);
+    emit list->activated(0);
+    EXPECT_EQ(historyChoice.size(), 1);
+}
+
 TEST(MainRibbonTest, LookMenuIsAnExclusiveRadioGroup) {
     const auto ribbon = ShowRibbon();
-    const QStringList texts{
-        QStringLiteral("Windows 2000"),
-        QStringLiteral("Office XP"),
-        QStringLiteral("Windows XP"),
-        QStringLiteral("Office 2003"),
-        QStringLiteral("Visual Studio .NET 2005"),
-        QStringLiteral("Office 2007 (Stil '&Blau')"),
-        QStringLiteral("Office 2007 (Stil 'S&chwarz')"),
-        QStringLiteral("Office 2007 (Stil '&Silber')"),
-        QStringLiteral("Office 2007 (Stil '&Aqua')"),
-    };
-    for (int id = 210; id <= 218; ++id) {
-        QAction* look = ribbon->Command(id);
-        EXPECT_EQ(look->text(), texts.at(id - 210));
+    // The menu shows every look of the look table, in its order; the table holds the texts.
+    for (const LookInfo& info : LookTable()) {
+        QAction* look = ribbon->Command(info.id);
+        ASSERT_NE(look, nullptr) << info.id;
+        EXPECT_EQ(look->text(), info.menuText);
         EXPECT_TRUE(look->isCheckable());
     }
-    const auto* submenu = qobject_cast<QMenu*>(ribbon->Command(215)->associatedObjects().value(0));
+    EXPECT_EQ(LookTable().size(), base::ID_LOOK_LAST - base::ID_LOOK_FIRST + 1);
+    const auto* submenu = qobject_cast<QMenu*>(
+        ribbon->Command(base::ID_LOOK_OFFICE_2007_BLUE)->associatedObjects().value(0));
     ASSERT_NE(submenu, nullptr);
     EXPECT_EQ(submenu->title(), QStringLiteral("Office 2007"));
     EXPECT_EQ(submenu->actions().size(), 4);
 
-    ribbon->Command(215)->setChecked(true);
-    QSignalSpy chosen(ribbon->Command(212), &QAction::triggered);
-    ribbon->Command(212)->trigger();
+    ribbon->Command(base::ID_LOOK_OFFICE_2007_BLUE)->setChecked(true);
+    QSignalSpy chosen(ribbon->Command(base::ID_LOOK_WINDOWS_XP), &QAction::triggered);
+    ribbon->Command(base::ID_LOOK_WINDOWS_XP)->trigger();
     EXPECT_EQ(chosen.count(), 1);
-    EXPECT_TRUE(ribbon->Command(212)->isChecked());
-    EXPECT_FALSE(ribbon->Command(215)->isChecked());
+    EXPECT_TRUE(ribbon->Command(base::ID_LOOK_WINDOWS_XP)->isChecked());
+    EXPECT_FALSE(ribbon->Command(base::ID_LOOK_OFFICE_2007_BLUE)->isChecked());
 }
 
 TEST(MainRibbonTest, XmlButtonRunsItsCommandAndItsArrowOpensTheMenu) {
@@ -257,10 +314,10 @@ TEST(MainRibbonTest, XmlButtonRunsItsCommandAndItsArrowOpensTheMenu) {
     QMenu* menu = ribbon->XmlMenu();
     ASSERT_EQ(menu->actions().size(), 4);
     EXPECT_EQ(menu->actions().first()->text(), QStringLiteral("Zeile 1"));
-    EXPECT_EQ(menu->actions().last()->data().toInt(), 32774);
+    EXPECT_EQ(menu->actions().last()->data().toInt(), base::ID_XML_MENU_PLACEHOLDER + 4);
 
-    QSignalSpy ran(ribbon->Command(3101), &QAction::triggered);
-    RibbonButton* split = ButtonOf(*ribbon, ribbon->Command(3101));
+    QSignalSpy ran(ribbon->Command(base::ID_XML_DISPLAY), &QAction::triggered);
+    RibbonButton* split = ButtonOf(*ribbon, ribbon->Command(base::ID_XML_DISPLAY));
     QTest::mouseClick(split, Qt::LeftButton, {}, QPoint(5, split->height() / 2));
     EXPECT_EQ(ran.count(), 1);
     EXPECT_FALSE(menu->isVisible());
@@ -271,7 +328,7 @@ TEST(MainRibbonTest, XmlButtonRunsItsCommandAndItsArrowOpensTheMenu) {
 }
 
 TEST(MainRibbonTest, MenuItemShowsItsProgramIconElseItsImage) {
-    CMyMFCRibbonButton item(3110, QStringLiteral("Seite.xml"), 11, nullptr);
+    CMyMFCRibbonButton item(base::ID_XML_FILE_FIRST, QStringLiteral("Seite.xml"), 11, nullptr);
     const QImage indexed = StripPixmap(IconStrip::HomeSmall, 11).toImage();
     EXPECT_EQ(item.icon().pixmap(16, 16).toImage(), indexed);
     QPixmap own(16, 16);
@@ -323,7 +380,7 @@ TEST(MainRibbonTest, KeyTipsLeadFromTheTabToTheCommand) {
     ASSERT_EQ(tips->CurrentLevel(), KeyTips::Level::Category);
     EXPECT_EQ(ShownKeys(*ribbon), (QStringList{QStringLiteral("v"), QStringLiteral("x"),
                                                QStringLiteral("c"), QStringLiteral("a")}));
-    QSignalSpy copied(ribbon->Command(57634), &QAction::triggered);
+    QSignalSpy copied(ribbon->Command(base::ID_EDIT_COPY), &QAction::triggered);
     QTest::keyClick(ribbon.get(), Qt::Key_C);
     EXPECT_EQ(copied.count(), 1);
     EXPECT_EQ(tips->CurrentLevel(), KeyTips::Level::Off);
@@ -333,7 +390,7 @@ TEST(MainRibbonTest, KeyTipsLeadFromTheTabToTheCommand) {
 TEST(MainRibbonTest, KeyTipsRunTabRowCommandsAndEscapeLeavesStepByStep) {
     const auto ribbon = ShowRibbon();
     KeyTips* tips = Bar(*ribbon)->KeyTipController();
-    QSignalSpy about(ribbon->Command(57664), &QAction::triggered);
+    QSignalSpy about(ribbon->Command(base::ID_APP_ABOUT), &QAction::triggered);
     QTest::keyClick(ribbon.get(), Qt::Key_Alt);
     QTest::keyClick(ribbon.get(), Qt::Key_A);
     EXPECT_EQ(about.count(), 1);
@@ -359,7 +416,7 @@ TEST(MainRibbonTest, CollapsedPanelIsReachedByThePanelKeyTip) {
     QTest::keyClick(ribbon.get(), Qt::Key_S);
     EXPECT_EQ(ShownKeys(*ribbon), QStringList{QStringLiteral("d")});
     QTest::keyClick(ribbon.get(), Qt::Key_D);
-    const QWidget* paste = ButtonOf(*ribbon, ribbon->Command(57637));
+    const QWidget* paste = ButtonOf(*ribbon, ribbon->Command(base::ID_EDIT_PASTE));
     EXPECT_TRUE(paste->isVisible());
     EXPECT_NE(paste->window(), ribbon.get());
     paste->window()->hide();
@@ -371,13 +428,13 @@ TEST(MainRibbonTest, ApplicationButtonOpensTheMainPanelWhoseMnemonicsRunCommands
     QTest::keyClick(ribbon.get(), Qt::Key_Alt);
     QTest::keyClick(ribbon.get(), Qt::Key_F);
     ASSERT_TRUE(panel->isVisible());
-    QSignalSpy opened(ribbon->Command(57601), &QAction::triggered);
+    QSignalSpy opened(ribbon->Command(base::ID_FILE_OPEN), &QAction::triggered);
     QTest::keyClick(panel, Qt::Key_N);
     EXPECT_FALSE(panel->isVisible());
     // "&Neu" comes first, so "n" runs it; "Öff&nen..." is not reached by the same letter.
     EXPECT_EQ(opened.count(), 0);
     Bar(*ribbon)->OpenMainPanel();
-    QSignalSpy printed(ribbon->Command(57607), &QAction::triggered);
+    QSignalSpy printed(ribbon->Command(base::ID_FILE_PRINT), &QAction::triggered);
     QTest::keyClick(panel, Qt::Key_P);
     EXPECT_EQ(printed.count(), 1);
 }

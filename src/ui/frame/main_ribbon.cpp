@@ -1,7 +1,10 @@
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 
+#include "base/command_id.h"
 #include "base/string_table.h"
+#include "ui/frame/history_list_box.h"
 #include "ui/icons/icon_strip.h"
+#include "ui/looks/look_definition.h"
 #include "ui/ribbon/command_action.h"
 #include "ui/ribbon/main_panel.h"
 #include "ui/ribbon/ribbon_bar.h"
@@ -11,7 +14,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace morvek::ui {
@@ -24,25 +30,10 @@ QIcon FileIcon(int image) {
     return icon;
 }
 
-struct Look {
-    int id;
-    const char16_t* text;
-};
-
-constexpr Look kLooks[] = {
-    {210, u"Windows 2000"},
-    {211, u"Office XP"},
-    {212, u"Windows XP"},
-    {213, u"Office 2003"},
-    {214, u"Visual Studio .NET 2005"},
-};
-
-constexpr Look kOffice2007Looks[] = {
-    {215, u"Office 2007 (Stil '&Blau')"},
-    {216, u"Office 2007 (Stil 'S&chwarz')"},
-    {217, u"Office 2007 (Stil '&Silber')"},
-    {218, u"Office 2007 (Stil '&Aqua')"},
-};
+// The looks of Office 2007 stand in a submenu of their own.
+bool InOffice2007Menu(const LookDefinition& look) {
+    return look.id >= base::ID_LOOK_OFFICE_2007_BLUE;
+}
 
 } // namespace
 
@@ -56,32 +47,31 @@ CMainRibbon::CMainRibbon(const RibbonOptions& options, QWidget* parent)
     BuildMainPanel();
     BuildHomeCategory(options);
     BuildTabRow();
-    bar->AddQuickAccess(commands.value(57600));
-    bar->AddQuickAccess(commands.value(57601));
+    bar->AddQuickAccess(commands.value(base::ID_FILE_NEW));
+    bar->AddQuickAccess(commands.value(base::ID_FILE_OPEN));
 }
+
+CMainRibbon::~CMainRibbon() = default;
 
 QAction* CMainRibbon::Command(int id) const {
     return commands.value(id);
 }
 
-QSlider* CMainRibbon::TextZoomSlider() const {
-    return textZoom;
+app::HistoryList& CMainRibbon::HistoryList() const {
+    return *historyList;
 }
 
-QSlider* CMainRibbon::OpticalZoomSlider() const {
-    return opticalZoom;
+QString CMainRibbon::NavFontSize() const {
+    return navFontEdit->text();
 }
 
-QLineEdit* CMainRibbon::NavFontEdit() const {
-    return navFontEdit;
+void CMainRibbon::SetOpticalZoomEnabled(bool enabled) {
+    opticalZoom->setEnabled(enabled);
 }
 
-QComboBox* CMainRibbon::HistoryCombo() const {
-    return historyCombo;
-}
-
-QMenu* CMainRibbon::XmlMenu() const {
-    return xmlMenu;
+void CMainRibbon::ResetOpticalZoom() {
+    const QSignalBlocker blocker(opticalZoom);
+    opticalZoom->setValue(100);
 }
 
 QAction* CMainRibbon::AddCommand(int id, int labelId, const QIcon& icon) {
@@ -102,18 +92,20 @@ QWidget* CMainRibbon::AddButton(RibbonPanel* panel, int id, int labelId, int ima
 
 void CMainRibbon::BuildMainPanel() {
     auto* panel = new RibbonMainPanel(this);
-    panel->AddCommand(AddCommand(57600, base::IDS_NEW_LABEL, FileIcon(0)));
-    panel->AddCommand(AddCommand(57601, base::IDS_OPEN_LABEL, FileIcon(1)));
-    panel->AddCommand(AddCommand(57604, base::IDS_SAVE_AS_LABEL, FileIcon(3)));
-    QAction* print = AddCommand(57607, base::IDS_PRINT_LABEL, FileIcon(6));
-    QAction* preview = AddCommand(57609, base::IDS_PRINT_PREVIEW_LABEL, FileIcon(8));
-    QAction* setup = AddCommand(57606, base::IDS_PRINT_SETUP_LABEL, FileIcon(11));
+    panel->AddCommand(AddCommand(base::ID_FILE_NEW, base::IDS_NEW_LABEL, FileIcon(0)));
+    panel->AddCommand(AddCommand(base::ID_FILE_OPEN, base::IDS_OPEN_LABEL, FileIcon(1)));
+    panel->AddCommand(AddCommand(base::ID_FILE_SAVE_AS, base::IDS_SAVE_AS_LABEL, FileIcon(3)));
+    QAction* print = AddCommand(base::ID_FILE_PRINT, base::IDS_PRINT_LABEL, FileIcon(6));
+    QAction* preview =
+        AddCommand(base::ID_FILE_PRINT_PREVIEW, base::IDS_PRINT_PREVIEW_LABEL, FileIcon(8));
+    QAction* setup =
+        AddCommand(base::ID_FILE_PRINT_SETUP, base::IDS_PRINT_SETUP_LABEL, FileIcon(11));
     panel->AddSubMenuCommand(print, QStringLiteral("p"), QStringLiteral("w"),
                              base::LoadString(base::IDS_PRINT_MENU_HEADING), {preview, setup});
     panel->AddSeparator();
-    panel->AddCommand(AddCommand(57602, base::IDS_CLOSE_LABEL, FileIcon(9)));
+    panel->AddCommand(AddCommand(base::ID_FILE_CLOSE, base::IDS_CLOSE_LABEL, FileIcon(9)));
     panel->SetRecentList(base::LoadString(base::IDS_RECENT_DOCUMENTS), 300);
-    panel->AddBottomCommand(AddCommand(57665, base::IDS_EXIT_LABEL, FileIcon(15)));
+    panel->AddBottomCommand(AddCommand(base::ID_APP_EXIT, base::IDS_EXIT_LABEL, FileIcon(15)));
     bar->SetApplicationButton(AppButtonPixmap(), QStringLiteral("f"),
                               TooltipText(base::LoadString(base::IDS_FILE_CATEGORY), {}), panel);
 }
@@ -126,19 +118,16 @@ void CMainRibbon::BuildTabRow() {
     auto* menu = new QMenu(this);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
-    const auto addLook = [this, group](QMenu* into, const Look& look) {
-        auto* action = new QAction(QString::fromUtf16(look.text), group);
+    QMenu* office2007 = nullptr;
+    for (const LookDefinition& look : LookDefinitions()) {
+        if (InOffice2007Menu(look) && !office2007) {
+            office2007 = menu->addMenu(QStringLiteral("Office 2007"));
+        }
+        auto* action = new QAction(look.menuText.toString(), group);
         action->setCheckable(true);
         action->setData(look.id);
-        into->addAction(action);
+        (InOffice2007Menu(look) ? office2007 : menu)->addAction(action);
         commands.insert(look.id, action);
-    };
-    for (const Look& look : kLooks) {
-        addLook(menu, look);
-    }
-    QMenu* office2007 = menu->addMenu(QStringLiteral("Office 2007"));
-    for (const Look& look : kOffice2007Looks) {
-        addLook(office2007, look);
     }
     auto* styleButton = new RibbonButton(styleAction, RibbonButton::Size::TextOnly, bar);
     styleButton->SetDropMenu(menu, RibbonButton::MenuKind::WholeButton, Qt::AlignRight);
@@ -152,8 +141,8 @@ void CMainRibbon::BuildTabRow() {
         SetKeyTip(button, keyTip);
         bar->AddTabRowElement(button);
     };
-    addIconButton(57664, 28, QStringLiteral("a"));
-    addIconButton(3100, 33, QStringLiteral("h"));
+    addIconButton(base::ID_APP_ABOUT, 28, QStringLiteral("a"));
+    addIconButton(base::ID_TAG_DESCRIPTION, 33, QStringLiteral("h"));
 }
 
 } // namespace morvek::ui

@@ -1,0 +1,7 @@
+#include "ui/navigation/logging.h"
+
+namespace morvek::ui {
+
+Q_LOGGING_CATEGORY(lcNavigation, "morvek.ui.navigation")
+
+} // namespace morvek::ui
