@@ -32,9 +32,12 @@ struct StartRecord {
 class RealProcessTest : public testing::Test {
 protected:
     RealProcessTest()
-        : scope(platform::Host{.messages = &messages, .settings = &settings}),
+        : scope(platform::Host{.messages = &messages, .settings = &settings, .desktop = &desktop}),
           record(folder.filePath(QStringLiteral("record.json"))) {
         settings.SetValue(QStringLiteral("Drives"), QStringLiteral("C"), folder.path());
+        for (const char* type : {"application/pdf", "text/plain", "application/xml"}) {
+            desktop.programs.insert(QString::fromLatin1(type), QStringLiteral("/usr/bin/viewer"));
+        }
     }
     ~RealProcessTest() override { EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5))); }
 
@@ -62,6 +65,7 @@ protected:
 
     test::RecordingMessageSink messages;
     test::FakeSettings settings;
+    test::FakeDesktopApplications desktop;
     platform::ScopedHost scope;
     QTemporaryDir folder;
     QString record;
@@ -140,6 +144,41 @@ TEST_F(RealProcessTest, CommandLineRunsWithoutWaiting) {
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
+// The program cannot read the portal's paths: parameters that name files of the portal get
+// their host paths, through the shell and as a process of its own.
+TEST_F(RealProcessTest, ParametersThatArePortalPathsReachTheProgramAsHostPaths) {
+    QDir().mkpath(folder.filePath(QStringLiteral("Dokumente")));
+    QFile manual(folder.filePath(QStringLiteral("Dokumente/Handbuch.txt")));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    const QString parameter = record + QStringLiteral(" C:\\Dokumente\\Handbuch.txt ") +
+                              folder.path() + QStringLiteral("\\Dokumente /e C:\\fehlt.txt");
+    const QStringList expected{manual.fileName(), folder.filePath(QStringLiteral("Dokumente")),
+                               QStringLiteral("/e"), QStringLiteral("C:\\fehlt.txt")};
+    for (const int flags : {0, 1}) {
+        QFile::remove(record);
+        StartProgramEntry({Helper(), parameter, {}, QString::number(flags)});
+        EXPECT_EQ(ReadRecord().arguments, expected) << flags;
+    }
+}
+
+TEST_F(RealProcessTest, ADocumentThatCannotBeOpenedIsReportedWithItsCause) {
+    QFile picture(folder.filePath(QStringLiteral("Bild.png")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("\x89PNG\r\n\x1a\n");
+    picture.close();
+    const QString missing = QStringLiteral("C:\\Dokumente\\fehlt.pdf");
+    ASSERT_TRUE(LaunchViaShell(missing, {}, {}, 0));
+    ASSERT_TRUE(LaunchViaShell(picture.fileName(), {}, {}, 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[0], missing + QStringLiteral(" kann nicht geöffnet werden.\n") +
+                                        missing + QStringLiteral(" wurde nicht gefunden."));
+    EXPECT_TRUE(messages.messages[1].startsWith(picture.fileName() +
+                                                QStringLiteral(" kann nicht geöffnet werden.\n")));
+    EXPECT_TRUE(messages.messages[1].contains(QStringLiteral("kein Programm eingerichtet")))
+        << messages.messages[1].toStdString();
+}
+
 TEST_F(RealProcessTest, ShellStartsAProgramWithItsParametersInItsFolder) {
     ASSERT_TRUE(LaunchViaShell(Helper(), record + QStringLiteral(" -z"), folder.path(), 0));
     const StartRecord started = ReadRecord();
@@ -179,21 +218,20 @@ protected:
     QString Script(const QString& name) const {
         return Executable(folder.filePath(name), "#!/bin/sh\ntouch '" + Ran().toUtf8() + "'\n");
     }
-    // The files opened so far, once `count` are there: the openers run on their own and may
-    // finish in any order after their workers.
-    QStringList OpenedFiles(qsizetype count) const {
+    // The files the recording xdg-open was given, once `expected` of them have arrived: each
+    // start is a detached process of its own, so they may finish in any order and at any time.
+    QStringList OpenedFiles(qsizetype expected) const {
         EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
         QStringList opened;
-        const bool complete = QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 QFile file(Opened());
                 opened = file.open(QIODevice::ReadOnly)
                              ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
-                             : QStringList();
-                return opened.size() >= count;
+                             : QStringList{};
+                return opened.size() >= expected;
             },
-            5000);
-        EXPECT_TRUE(complete) << "opened: " << opened.join(u' ').toStdString();
+            5000));
         return opened;
     }
 

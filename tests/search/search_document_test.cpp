@@ -15,7 +15,10 @@ using namespace Qt::Literals::StringLiterals;
 // The document owns the cache: every reset of the document empties it.
 class DocumentCache : public testing::Test {
 protected:
-    DocumentCache() { context.tempFolder = temp.path() + u'/'; }
+    DocumentCache() {
+        context.tempFolder = temp.path() + u'/';
+        frame.document = &document;
+    }
 
     void OpenAndBuild() {
         ASSERT_TRUE(document.OnOpenDocument(test::FixturePath("search/Start.xml")));

@@ -1,9 +1,10 @@
 // The search dialog as command 3154 opens it in the viewer's window.
+#include "base/command_id.h"
 #include "search/search_hit.h"
 #include "ui/browser/find_bar.h"
 #include "ui/dialogs/dlg_suchen.h"
 #include "ui/dialogs/my_liste_such.h"
-#include "ui/ribbon/main_ribbon.h"
+#include "ui/frame/main_ribbon.h"
 #include "ui/support/wait_until.h"
 #include "window_fixture.h"
 
@@ -20,10 +21,8 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using test::WindowFixture;
 
-constexpr int kSearchCommand = 3154;
-
 QAction& SearchCommand(const WindowFixture& window) {
-    return *window.frame->Ribbon().Command(kSearchCommand);
+    return *window.frame->Ribbon().Command(base::ID_SEARCH);
 }
 
 // Opens the dialog with the command and searches the term until the list is filled.
