@@ -6,6 +6,7 @@
 #include "config/variable_store.h"
 #include "pagegen/page_file.h"
 #include "platform/path_mapping.h"
+#include "platform/portal_file.h"
 #include "platform/portal_path.h"
 #include "xml/tag_id.h"
 #include "xml/tag_reader.h"
@@ -16,12 +17,11 @@ namespace morvek::pagegen {
 namespace {
 
 // The file behind a page path, spelled one way however the path was written.
-QString PageIdentity(const QString& pagePath) {
-    const QString hostPath = platform::HostPath(pagePath);
-    if (hostPath.isEmpty()) {
-        return pagePath; // names no file here; reading it reports that
+QString PageIdentity(const platform::PortalFile& page) {
+    if (page.host.isEmpty()) {
+        return page.path; // names no file here; reading it reports that
     }
-    const QFileInfo info(hostPath);
+    const QFileInfo info(page.host);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
@@ -39,14 +39,14 @@ private:
 };
 
 // Reads the page's records into the converter; ZORV_Page names the page's folder from now on.
-bool ReadPage(CPageConverter& converter, const QString& pagePath) {
-    converter.pagePath = pagePath;
-    converter.pageFolder = platform::FolderOfPath(pagePath);
+bool ReadPage(CPageConverter& converter, const platform::PortalFile& page) {
+    converter.pagePath = page.path;
+    converter.pageFolder = page.folder;
     converter.document.variables.SetVariable(
         QStringLiteral("ZORV_Page"), platform::WithoutTrailingSeparators(converter.pageFolder),
         false);
     xml::CTagReadState state;
-    return xml::ReadTagFile(pagePath, state, xml::PageFileTags, converter.tags, true);
+    return xml::ReadTagFile(page, state, xml::PageFileTags, converter.tags, true);
 }
 
 } // namespace
@@ -68,7 +68,8 @@ std::optional<QString> ConvertPage(PageContext& document, const QString& pagePat
     }
     // A page that links to itself, directly or through other pages, keeps that link as it
     // stands instead of being converted without end.
-    const QString identity = PageIdentity(pagePath);
+    const platform::PortalFile page = platform::MapPortalFile(pagePath);
+    const QString identity = PageIdentity(page);
     if (document.pagesInProgress.contains(identity)) {
         return std::nullopt;
     }
@@ -79,7 +80,7 @@ std::optional<QString> ConvertPage(PageContext& document, const QString& pagePat
     }
     const ChainEntry chainEntry(document.pagesInProgress, identity);
     CPageConverter converter(document);
-    if (!ReadPage(converter, pagePath)) {
+    if (!ReadPage(converter, page)) {
         return std::nullopt;
     }
     PageSpool spool(platform::HostPath(document.tempFolder));
@@ -90,7 +91,7 @@ std::optional<QString> ConvertPage(PageContext& document, const QString& pagePat
     }
     const QString fileName =
         base::FillTemplate(u"%sDatei%d.htm", {document.tempFolder, document.pageCounter.Take()});
-    if (!WritePageFile(fileName, spool, html)) {
+    if (!WritePageFile(platform::MapPortalFile(fileName), spool, html)) {
         return std::nullopt;
     }
     return fileName;

@@ -1,7 +1,6 @@
 #include "pagegen/page_file.h"
 
 #include "platform/file_access.h"
-#include "platform/path_mapping.h"
 
 #include <QFile>
 #include <cerrno>
@@ -71,15 +70,15 @@ void PageSpool::Take(QString& text) {
     text.resize(0);
 }
 
-bool WritePageFile(const QString& path, PageSpool& spool, const QString& html) {
+bool WritePageFile(const platform::PortalFile& page, PageSpool& spool, const QString& html) {
     if (spool.file.isOpen() && spool.error == 0 && !spool.file.flush()) {
         spool.error = errno != 0 ? errno : EIO;
     }
     QFile file;
     const int openError = platform::OpenPortalFile(
-        path, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, file);
+        page, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered, file);
     if (openError != 0) {
-        platform::ReportFileError(openError, path);
+        platform::ReportFileError(openError, page.path);
         return false;
     }
     int writeError = spool.error;
@@ -93,8 +92,8 @@ bool WritePageFile(const QString& path, PageSpool& spool, const QString& html) {
     file.close();
     if (writeError != 0) {
         // A page cut short would show as a different page; better none at all.
-        QFile::remove(platform::HostPath(path));
-        platform::ReportFileError(writeError, path);
+        QFile::remove(page.host);
+        platform::ReportFileError(writeError, page.path);
         return false;
     }
     return true;

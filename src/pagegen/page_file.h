@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/portal_file.h"
+
 #include <QString>
 #include <QStringEncoder>
 #include <QTemporaryFile>
@@ -20,7 +22,8 @@ public:
     void Take(QString& text);
 
 private:
-    friend bool WritePageFile(const QString& path, PageSpool& spool, const QString& html);
+    friend bool WritePageFile(const platform::PortalFile& page, PageSpool& spool,
+                              const QString& html);
     bool Open();
 
     QTemporaryFile file;
@@ -32,6 +35,6 @@ private:
 // Writes a generated page as UTF-16 little-endian without byte-order mark: what the spool set
 // aside, then `html`. On failure the platform's file-error message has been shown, a
 // partly written file is deleted and false is returned.
-bool WritePageFile(const QString& path, PageSpool& spool, const QString& html);
+bool WritePageFile(const platform::PortalFile& page, PageSpool& spool, const QString& html);
 
 } // namespace morvek::pagegen

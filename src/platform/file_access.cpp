@@ -123,7 +123,11 @@ int OpenRegularFile(const QString& hostPath, int flags) {
 }
 
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file) {
-    const QString hostPath = HostPath(portalPath);
+    return OpenPortalFile(PortalFile{portalPath, {}, HostPath(portalPath)}, mode, file);
+}
+
+int OpenPortalFile(const PortalFile& portalFile, QIODevice::OpenMode mode, QFile& file) {
+    const QString& hostPath = portalFile.host;
     if (hostPath.isEmpty()) {
         return ENOENT;
     }

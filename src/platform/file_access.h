@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/portal_file.h"
+
 #include <QFile>
 #include <QString>
 
@@ -12,9 +14,11 @@ namespace morvek::platform {
 // no regular file, ENXIO for a pipe without reader opened for writing.
 int OpenRegularFile(const QString& hostPath, int flags);
 
-// Opens a portal path (mapped to the host) with the given mode; for reading only a regular
-// file (see OpenRegularFile). Returns 0 on success, else the errno value of the cause (ENOENT
-// for a path that names no file on this host).
+// Opens a portal file with the given mode; for reading only a regular file (see
+// OpenRegularFile). Returns 0 on success, else the errno value of the cause (ENOENT for a path
+// that names no file on this host).
+int OpenPortalFile(const PortalFile& portalFile, QIODevice::OpenMode mode, QFile& file);
+// The same for a portal path, mapped to the host here.
 int OpenPortalFile(const QString& portalPath, QIODevice::OpenMode mode, QFile& file);
 
 // The platform's German text for a file error, e.g. "%1 wurde nicht gefunden."; a cause

@@ -247,13 +247,19 @@ bool ReadTagDevice(QIODevice& device, CTagReadState& state, TagTable tagTable,
 
 bool ReadTagFile(const QString& fileName, CTagReadState& state, TagTable tagTable,
                  CTagDataArray& records, bool reportOpenError) {
-    state.fileName = fileName;
-    state.folder = platform::FolderOfPath(fileName);
+    return ReadTagFile(platform::MapPortalFile(fileName), state, tagTable, records,
+                       reportOpenError);
+}
+
+bool ReadTagFile(const platform::PortalFile& portalFile, CTagReadState& state, TagTable tagTable,
+                 CTagDataArray& records, bool reportOpenError) {
+    state.fileName = portalFile.path;
+    state.folder = portalFile.folder;
     QFile file;
-    if (const int error = platform::OpenPortalFile(fileName, QIODevice::ReadOnly, file);
+    if (const int error = platform::OpenPortalFile(portalFile, QIODevice::ReadOnly, file);
         error != 0) {
         if (reportOpenError) {
-            platform::ReportFileError(error, fileName);
+            platform::ReportFileError(error, portalFile.path);
         }
         return false;
     }

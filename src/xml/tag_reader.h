@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/portal_file.h"
 #include "xml/tag_data.h"
 #include "xml/tag_table.h"
 
@@ -22,6 +23,9 @@ struct CTagReadState {
 // message sink; the read then fails (an attribute error goes on). A file that cannot be
 // opened is reported with the platform's file-error text when reportOpenError is set.
 bool ReadTagFile(const QString& fileName, CTagReadState& state, TagTable tagTable,
+                 CTagDataArray& records, bool reportOpenError);
+// The same for a file already mapped to the host.
+bool ReadTagFile(const platform::PortalFile& file, CTagReadState& state, TagTable tagTable,
                  CTagDataArray& records, bool reportOpenError);
 
 // The same on an open device; state.fileName names it in messages.

@@ -1,4 +1,5 @@
 #include "platform/path_mapping.h"
+#include "platform/portal_file.h"
 #include "support/fake_host.h"
 #include "support/printers.h"
 
@@ -35,6 +36,19 @@ TEST(HostPath, MapsDrivesSharesAndSeparators) {
         EXPECT_EQ(HostPath(QString::fromUtf16(c.portal)), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.portal).toStdString();
     }
+}
+
+// The mapped file carries the portal's own spelling for messages and variables beside the
+// host path that is opened.
+TEST(PortalFile, KeepsThePortalPathItsFolderAndTheHostPath) {
+    test::FakeHost host;
+    host.settings.SetValue(QStringLiteral("Drives"), QStringLiteral("P"),
+                           QStringLiteral("/srv/portal/"));
+    const PortalFile mapped = MapPortalFile(QStringLiteral("P:\\Seiten\\a.xml"));
+    EXPECT_EQ(mapped.path, QStringLiteral("P:\\Seiten\\a.xml"));
+    EXPECT_EQ(mapped.folder, QStringLiteral("P:\\Seiten\\"));
+    EXPECT_EQ(mapped.host, QStringLiteral("/srv/portal/Seiten/a.xml"));
+    EXPECT_TRUE(MapPortalFile(QStringLiteral("Q:\\a.xml")).host.isEmpty());
 }
 
 } // namespace
