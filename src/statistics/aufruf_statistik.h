@@ -44,6 +44,7 @@ public:
     CAufrufStatistik& operator=(const CAufrufStatistik&) = delete;
 
     void SetStatisticsFile(const QString& path) override;
+    const QString& StatisticsFile() const { return filePath; }
     // The table that reading fills (not owned).
     void SetTable(StatisticsTable* target) { table = target; }
 

@@ -60,6 +60,11 @@ int CsvWriter::Flush() {
 }
 
 int WriteCsv(QIODevice& out, const QStringList& header, const QList<QStringList>& rows) {
+    return WriteCsv(out, header, rows.size(), [&rows](qsizetype row) { return rows[row]; });
+}
+
+int WriteCsv(QIODevice& out, const QStringList& header, qsizetype rowCount,
+             const std::function<QStringList(qsizetype)>& row) {
     QStringList headings;
     for (const QString& heading : header) {
         headings.append(heading.left(kMaxHeadingLength));
@@ -68,8 +73,8 @@ int WriteCsv(QIODevice& out, const QStringList& header, const QList<QStringList>
     if (const int error = writer.WriteLine(headings)) {
         return error;
     }
-    for (const QStringList& row : rows) {
-        if (const int error = writer.WriteLine(row)) {
+    for (qsizetype index = 0; index < rowCount; ++index) {
+        if (const int error = writer.WriteLine(row(index))) {
             return error;
         }
     }

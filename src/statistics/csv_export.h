@@ -38,6 +38,10 @@ private:
 
 // Writes the header line (headings cut to 99 characters) and the rows.
 int WriteCsv(QIODevice& out, const QStringList& header, const QList<QStringList>& rows);
+// The same for `rowCount` rows whose fields `row` gives one by one, so that a long table is
+// never held as texts all at once.
+int WriteCsv(QIODevice& out, const QStringList& header, qsizetype rowCount,
+             const std::function<QStringList(qsizetype)>& row);
 
 // Creates or replaces the file and lets `write` fill it (returning 0 or an error code). An
 // empty path shows message 529, a file that cannot be created or written the platform's

@@ -25,7 +25,7 @@ int CompareTimes(double a, double b) {
 }
 
 int CompareTexts(const QString& a, const QString& b) {
-    return base::ToUpperAscii(a).compare(base::ToUpperAscii(b));
+    return base::CompareNoCase(a, b);
 }
 
 int TimeTakenKey(const StatisticsRow& row) {

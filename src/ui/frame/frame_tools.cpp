@@ -3,6 +3,7 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dlg_anpassen.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/dialogs/dlg_statistik.h"
 #include "ui/frame/main_frame.h"
 
 namespace morvek::ui {
@@ -28,6 +29,11 @@ void CMainFrame::Customize() {
     if (dialog.exec() == QDialog::Accepted && document) {
         InitialUpdateFrame();
     }
+}
+
+void CMainFrame::ShowStatistics() {
+    CDlgStatistik dialog(callStatistics.StatisticsFile(), this);
+    dialog.exec();
 }
 
 } // namespace morvek::ui

@@ -90,6 +90,8 @@ public:
     void ShowAboutBox();
     // The customize dialog; after OK the current page is shown again.
     void Customize();
+    // The statistics viewer on the file the call recorder writes to.
+    void ShowStatistics();
 
     // DocumentFrame
     void InitialUpdateFrame() override;
