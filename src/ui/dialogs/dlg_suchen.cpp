@@ -8,6 +8,7 @@
 #include "search/search_hit.h"
 #include "search/suchen_data.h"
 #include "ui/dialogs/dialog_control.h"
+#include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/my_liste_such.h"
 
 #include <QApplication>
@@ -40,12 +41,6 @@ constexpr int kProgressLeft = 85;
 constexpr int kShowLeft = 200;
 constexpr int kRefreshLeft = 300;
 constexpr int kCancelLeft = 500;
-
-// 395 by 217 dialog units: a unit is a quarter of the font's average character width and an
-// eighth of its height.
-QSize DialogUnits(const QFontMetrics& metrics, int width, int height) {
-    return {metrics.averageCharWidth() * width / 4, metrics.height() * height / 8};
-}
 
 QPushButton* CreateButton(int id, const QString& text, const QString& tip, QWidget* parent) {
     auto* button = CreateControl<QPushButton>(id, text, parent);
