@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFontMetrics>
-#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <utility>
@@ -15,12 +13,6 @@ Control* CreateControl(int id, Arguments&&... arguments) {
     auto* control = new Control(std::forward<Arguments>(arguments)...);
     control->setObjectName(QString::number(id));
     return control;
-}
-
-// A size in dialog units: a unit is a quarter of the font's average character width and an
-// eighth of its height.
-inline QSize DialogUnits(const QFontMetrics& metrics, int width, int height) {
-    return {metrics.averageCharWidth() * width / 4, metrics.height() * height / 8};
 }
 
 } // namespace morvek::ui

@@ -4,6 +4,7 @@
 #include "ui/controls/file_browse_edit.h"
 #include "ui/controls/list_csv_export.h"
 #include "ui/dialogs/dialog_control.h"
+#include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/statistics_model.h"
 
 #include <QApplication>

@@ -8,6 +8,7 @@
 #include "search/search_hit.h"
 #include "search/suchen_data.h"
 #include "ui/dialogs/dialog_control.h"
+#include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/my_liste_such.h"
 
 #include <QApplication>

@@ -148,13 +148,14 @@ void CMainFrame::ConnectToolCommands() {
     on(base::ID_SEARCH, [this] { ShowSearchWindow(); });
     on(base::ID_APP_ABOUT, [this] { ShowAboutBox(); });
     on(base::ID_STATISTICS, [this] { ShowStatistics(); });
+    on(base::ID_ENVIRONMENT, [this] { ShowEnvironment(); });
+    on(base::ID_ICON_GALLERY, [this] { ShowIconGallery(); });
     on(base::ID_XML_DISPLAY, [this] { OpenXmlFile(base::ID_XML_FILE_FIRST); });
 }
 
 // Their dialogs come with the tools that own them.
 void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id :
-         {base::ID_ENVIRONMENT, base::ID_ICON_GALLERY, base::ID_UPDATE, base::ID_EDIT_SELECT_ALL}) {
+    for (const int id : {base::ID_UPDATE, base::ID_EDIT_SELECT_ALL}) {
         if (QAction* action = ribbonBar->Command(id)) {
             action->setEnabled(false);
         }

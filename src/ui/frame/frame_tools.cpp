@@ -3,6 +3,8 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dlg_anpassen.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/dialogs/dlg_env.h"
+#include "ui/dialogs/dlg_show_icon.h"
 #include "ui/dialogs/dlg_statistik.h"
 #include "ui/frame/main_frame.h"
 
@@ -33,6 +35,16 @@ void CMainFrame::Customize() {
 
 void CMainFrame::ShowStatistics() {
     CDlgStatistik dialog(callStatistics.StatisticsFile(), this);
+    dialog.exec();
+}
+
+void CMainFrame::ShowEnvironment() {
+    CDlgEnv dialog(document, this);
+    dialog.exec();
+}
+
+void CMainFrame::ShowIconGallery() {
+    CDlgShowIcon dialog(this);
     dialog.exec();
 }
 

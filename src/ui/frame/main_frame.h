@@ -92,6 +92,10 @@ public:
     void Customize();
     // The statistics viewer on the file the call recorder writes to.
     void ShowStatistics();
+    // The environment variables of the document and the process.
+    void ShowEnvironment();
+    // The icons an area or a tree item can name.
+    void ShowIconGallery();
 
     // DocumentFrame
     void InitialUpdateFrame() override;

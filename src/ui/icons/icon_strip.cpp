@@ -68,6 +68,10 @@ int CellCount(IconStrip strip) {
     return Strip(strip).width() / size;
 }
 
+QPixmap StripPicture(IconStrip strip) {
+    return Strip(strip);
+}
+
 QPixmap StripPixmap(IconStrip strip, int index) {
     if (index < 0 || index >= CellCount(strip)) {
         return {};

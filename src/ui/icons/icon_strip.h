@@ -19,6 +19,8 @@ enum class IconStrip {
 
 int CellSize(IconStrip strip);
 int CellCount(IconStrip strip);
+// The whole strip, all its cells side by side.
+QPixmap StripPicture(IconStrip strip);
 // Cell `index` of the strip; a null pixmap for a number outside the strip (-1 shows none).
 QPixmap StripPixmap(IconStrip strip, int index);
 QIcon StripIcon(IconStrip strip, int index);

@@ -6,6 +6,9 @@
 #include "ui/dialogs/about_dlg.h"
 #include "ui/dialogs/dlg_anpassen.h"
 #include "ui/dialogs/dlg_debug.h"
+#include "ui/dialogs/dlg_env.h"
+#include "ui/dialogs/dlg_show_icon.h"
+#include "ui/dialogs/dlg_statistik.h"
 #include "ui/frame/main_ribbon.h"
 #include "ui/navigation/area_tab_button.h"
 #include "ui/navigation/navigation_item.h"
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -163,6 +167,41 @@ TEST_F(FrameToolsShownTest, AboutBoxAndCustomizeDialogOpenModally) {
     RunCommand(window, base::ID_CUSTOMIZE);
     EXPECT_TRUE(test::WaitUntil([&] { return window.frame->HtmlView().url() != shownBefore; }))
         << "the page is generated again";
+}
+
+// Every command of the "Administration" panel opens its dialog; the statistics viewer, offered
+// when Shift was held at the start, opens on the file the viewer records its calls in.
+TEST(FrameToolsTest, TheAdministrationCommandsOpenTheirDialogsModally) {
+    WindowFixture window;
+    window.host.system.shift = true;
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Seite Eins"_s));
+    QString statisticsFile;
+    WhenModalOpens<CDlgStatistik>([&](CDlgStatistik& dialog) {
+        statisticsFile = dialog.findChild<QLineEdit*>(u"1026"_s)->text();
+        dialog.reject();
+    });
+    ASSERT_TRUE(Enabled(window, base::ID_STATISTICS));
+    RunCommand(window, base::ID_STATISTICS);
+    EXPECT_TRUE(statisticsFile.endsWith(u"Aufrufe.sta"_s)) << statisticsFile.toStdString();
+
+    bool environmentSeen = false;
+    WhenModalOpens<CDlgEnv>([&](CDlgEnv& dialog) {
+        environmentSeen = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Enabled(window, base::ID_ENVIRONMENT));
+    RunCommand(window, base::ID_ENVIRONMENT);
+    EXPECT_TRUE(environmentSeen);
+
+    bool gallerySeen = false;
+    WhenModalOpens<CDlgShowIcon>([&](CDlgShowIcon& dialog) {
+        gallerySeen = true;
+        dialog.reject();
+    });
+    ASSERT_TRUE(Enabled(window, base::ID_ICON_GALLERY));
+    RunCommand(window, base::ID_ICON_GALLERY);
+    EXPECT_TRUE(gallerySeen);
 }
 
 } // namespace
