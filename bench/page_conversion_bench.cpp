@@ -13,6 +13,7 @@
 #include "pagegen/standalone_document.h"
 #include "platform/host.h"
 #include "ratio.h"
+#include "silent_messages.h"
 #include "xml/tag_reader.h"
 
 #include <QFile>
@@ -26,11 +27,6 @@ namespace {
 using namespace morvek;
 
 constexpr int kStyleSheetBytes = 1024 * 1024;
-
-class SilentMessageSink final : public platform::MessageSink {
-public:
-    void ShowMessage(const QString&) override {}
-};
 
 QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
     const QString path = folder.filePath(name);
@@ -114,7 +110,7 @@ void DecodeAndWrite() {
 
 template <typename Measured, typename Baseline>
 void Ratio(benchmark::State& state, Measured measured, Baseline baseline) {
-    SilentMessageSink sink;
+    bench::SilentMessageSink sink;
     const platform::ScopedHost host(platform::Host{&sink});
     ConvertedSize();
     bench::MeasureRatio(
@@ -131,7 +127,7 @@ void ConvertPageToDecodeAndWrite(benchmark::State& state) {
 }
 
 void ConversionPeakBytesPerPageByte(benchmark::State& state) {
-    SilentMessageSink sink;
+    bench::SilentMessageSink sink;
     const platform::ScopedHost host(platform::Host{&sink});
     const double pageBytes = static_cast<double>(QFileInfo(Files().page).size());
     double perByte = 0;

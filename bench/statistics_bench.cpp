@@ -4,6 +4,7 @@
 
 #include "child_peak.h"
 #include "ratio.h"
+#include "statistics_file.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -176,6 +177,14 @@ void PlainReader(const char* in, const char* outName) {
     }
     std::fclose(out);
 }
+
+} // namespace
+
+QString morvek::bench::StatisticsFileOfAMillionCalls() {
+    return BenchFiles().statistics;
+}
+
+namespace {
 
 // ---- the runs ----
 

@@ -30,6 +30,10 @@ bool EqualsNoCase(QStringView a, QStringView b) {
 int CompareNoCase(QStringView a, QStringView b) {
     const qsizetype common = qMin(a.size(), b.size());
     for (qsizetype i = 0; i < common; ++i) {
+        // Most characters of two sorted texts are equal as they stand; only the others fold.
+        if (a[i] == b[i]) {
+            continue;
+        }
         const char16_t x = ToUpperAscii(a[i]).unicode();
         const char16_t y = ToUpperAscii(b[i]).unicode();
         if (x != y) {
