@@ -17,6 +17,8 @@
 namespace morvek::ui {
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 constexpr int kMargin = 6;
 constexpr int kListTop = 68;
 constexpr int kLabelWidth = 90;
@@ -116,6 +118,10 @@ void CDlgStatistik::SetUpList() {
     for (int column = 0; column < statistics::ColumnCount; ++column) {
         header->resizeSection(column, kColumnWidths[column]);
     }
+    // The widths were chosen for a narrower font than most desktops have; a date is read whole.
+    const int dateWidth = list->fontMetrics().horizontalAdvance(u"00.00.0000 00:00:00"_s) + 12;
+    header->resizeSection(statistics::ColumnDate,
+                          qMax(kColumnWidths[statistics::ColumnDate], dateWidth));
     connect(header, &QHeaderView::sectionClicked, this, &CDlgStatistik::SortByColumn);
 }
 

@@ -124,9 +124,12 @@ TEST_F(DlgStatistikTest, OpensOnTheRecordersFileWithTheListBelowTheFields) {
     EXPECT_EQ(Field(1026).text(), Path("stat.bin"));
     EXPECT_EQ(statistik.windowTitle(), u"Statistik"_s);
     const QHeaderView& header = *statistik.List().horizontalHeader();
-    EXPECT_EQ((QList<int>{header.sectionSize(0), header.sectionSize(1), header.sectionSize(2),
-                          header.sectionSize(3)}),
-              (QList<int>{120, 120, 200, 150}));
+    EXPECT_EQ((QList<int>{header.sectionSize(1), header.sectionSize(2), header.sectionSize(3)}),
+              (QList<int>{120, 200, 150}));
+    // The date column shows a whole date in whatever font the desktop has.
+    EXPECT_GE(header.sectionSize(0), 120);
+    EXPECT_GE(header.sectionSize(0),
+              statistik.List().fontMetrics().horizontalAdvance(u"31.12.2025 23:59:59"_s));
     statistik.resize(700, 400);
     statistik.show();
     EXPECT_EQ(statistik.List().geometry(), QRect(6, 68, 688, 326));
