@@ -1,0 +1,164 @@
+#include "database/database_session.h"
+
+#include "database/database_reference.h"
+
+namespace morvek::database {
+
+DatabaseSession::DatabaseSession() : environment(SQL_HANDLE_ENV, SQL_NULL_HANDLE) {
+    if (environment.IsValid()) {
+        SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION,
+                      reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    }
+}
+
+DatabaseSession::~DatabaseSession() {
+    Close();
+}
+
+bool DatabaseSession::Fail(const OdbcHandle& handle) {
+    error = handle.Diagnostics();
+    if (error.IsEmpty()) {
+        error = MakeError(QStringLiteral("HY000"),
+                          QStringLiteral("Unbekannter Fehler des ODBC-Treibers"));
+    }
+    error.HidePasswords(passwords);
+    return false;
+}
+
+bool DatabaseSession::Connect(const QString& connectionString) {
+    Close();
+    error = {};
+    passwords = ConnectionPasswords(connectionString);
+    if (!environment.IsValid()) {
+        error = MakeError(QStringLiteral("HY001"),
+                          QStringLiteral("Der ODBC-Treibermanager ist nicht verfügbar"));
+        return false;
+    }
+    connection = OdbcHandle(SQL_HANDLE_DBC, environment.Get());
+    if (!connection.IsValid()) {
+        return Fail(environment);
+    }
+    const QString attributes = DriverConnectString(connectionString);
+    SQLSMALLINT completedLength = 0;
+    const SQLRETURN result =
+        SQLDriverConnectW(connection.Get(), nullptr, const_cast<SQLWCHAR*>(ToSqlWChar(attributes)),
+                          static_cast<SQLSMALLINT>(attributes.size()), nullptr, 0, &completedLength,
+                          SQL_DRIVER_NOPROMPT);
+    if (!Succeeded(result)) {
+        Fail(connection);
+        connection.Reset();
+        return false;
+    }
+    connected = true;
+    return true;
+}
+
+void DatabaseSession::SetPhase(Phase next) {
+    const std::lock_guard lock(phaseMutex);
+    phase = next;
+}
+
+void DatabaseSession::CloseStatement() {
+    const std::lock_guard lock(phaseMutex);
+    phase = Phase::Idle;
+    statement.Reset();
+    columns.clear();
+}
+
+bool DatabaseSession::Execute(const QString& query) {
+    CloseStatement();
+    error = {};
+    if (!connected) {
+        error = MakeError(QStringLiteral("08003"), QStringLiteral("Keine Verbindung"));
+        return false;
+    }
+    OdbcHandle created(SQL_HANDLE_STMT, connection.Get());
+    if (!created.IsValid()) {
+        return Fail(connection);
+    }
+    SQLSetStmtAttr(created.Get(), SQL_ATTR_CURSOR_TYPE,
+                   reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY), 0);
+    SQLSetStmtAttr(created.Get(), SQL_ATTR_CONCURRENCY,
+                   reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+    {
+        const std::lock_guard lock(phaseMutex);
+        statement = std::move(created);
+        phase = Phase::Executing;
+    }
+    if (cancelled) {
+        CloseStatement();
+        return false;
+    }
+    const SQLRETURN result =
+        SQLExecDirectW(statement.Get(), const_cast<SQLWCHAR*>(ToSqlWChar(query)),
+                       static_cast<SQLINTEGER>(query.size()));
+    SetPhase(Phase::Fetching);
+    if (cancelled) {
+        CloseStatement();
+        return false;
+    }
+    if (!Succeeded(result) && result != SQL_NO_DATA) {
+        Fail(statement);
+        CloseStatement();
+        return false;
+    }
+    std::optional<std::vector<ResultColumn>> described = DescribeColumns(statement.Get(), error);
+    if (!described) {
+        error.HidePasswords(passwords);
+        CloseStatement();
+        return false;
+    }
+    columns = std::move(*described);
+    return true;
+}
+
+QStringList DatabaseSession::ColumnNames() const {
+    QStringList names;
+    for (const ResultColumn& column : columns) {
+        names.append(column.name);
+    }
+    return names;
+}
+
+FetchStatus DatabaseSession::FetchBlock(qsizetype maxRows, std::vector<DatabaseRow>& rows) {
+    if (columns.empty()) {
+        return cancelled ? FetchStatus::Cancelled : FetchStatus::End;
+    }
+    for (qsizetype count = 0; count < maxRows; ++count) {
+        if (cancelled) {
+            return FetchStatus::Cancelled;
+        }
+        const SQLRETURN result = SQLFetch(statement.Get());
+        if (result == SQL_NO_DATA) {
+            CloseStatement();
+            return FetchStatus::End;
+        }
+        DatabaseRow row;
+        if (!Succeeded(result) || !reader.ReadRow(statement.Get(), columns, row)) {
+            Fail(statement);
+            CloseStatement();
+            return FetchStatus::Failed;
+        }
+        rows.push_back(std::move(row));
+    }
+    return FetchStatus::More;
+}
+
+void DatabaseSession::Cancel() {
+    cancelled = true;
+    const std::lock_guard lock(phaseMutex);
+    if (phase == Phase::Executing) {
+        SQLCancel(statement.Get());
+    }
+}
+
+void DatabaseSession::Close() {
+    CloseStatement();
+    if (connected) {
+        SQLDisconnect(connection.Get());
+        connected = false;
+    }
+    connection.Reset();
+}
+
+} // namespace morvek::database
