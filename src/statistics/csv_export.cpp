@@ -8,6 +8,7 @@
 #include <QFile>
 #include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace morvek::statistics {
 namespace {
@@ -101,6 +102,22 @@ bool ExportCsvFile(const QString& path, const std::function<int(QIODevice&)>& wr
 
 bool ExportCsvFile(const QString& path, const QStringList& header, const QList<QStringList>& rows) {
     return ExportCsvFile(path, [&](QIODevice& out) { return WriteCsv(out, header, rows); });
+}
+
+// Written through the descriptor itself: the C library's buffer would take the lines and lose
+// a write error at exit.
+bool ExportCsvToStandardOutput(const std::function<int(QIODevice&)>& write) {
+    QFile out;
+    int error = EIO;
+    if (out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = write(out);
+    }
+    if (error != 0) {
+        platform::CurrentHost().messages->ShowMessage(
+            platform::FileErrorText(error, QStringLiteral("Standardausgabe")));
+        return false;
+    }
+    return true;
 }
 
 } // namespace morvek::statistics

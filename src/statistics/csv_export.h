@@ -49,5 +49,8 @@ int WriteCsv(QIODevice& out, const QStringList& header, qsizetype rowCount,
 bool ExportCsvFile(const QString& path, const std::function<int(QIODevice&)>& write);
 // The same with WriteCsv.
 bool ExportCsvFile(const QString& path, const QStringList& header, const QList<QStringList>& rows);
+// Lets `write` fill standard output, for the command-line tools; a failed write shows the
+// platform's file-error message naming "Standardausgabe". Returns false when it failed.
+bool ExportCsvToStandardOutput(const std::function<int(QIODevice&)>& write);
 
 } // namespace morvek::statistics

@@ -9,10 +9,7 @@
 #include "statistics/ole_date.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <cerrno>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -46,21 +43,6 @@ void ShowMessage(const QString& text) {
     platform::CurrentHost().messages->ShowMessage(text);
 }
 
-// Written through the descriptor itself: the C library's buffer would take the lines and lose
-// a write error at exit.
-bool WriteToStandardOutput(const std::vector<statistics::StatisticsRow>& rows) {
-    QFile out;
-    int error = EIO;
-    if (out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        error = WriteRows(out, rows);
-    }
-    if (error != 0) {
-        ShowMessage(platform::FileErrorText(error, QStringLiteral("Standardausgabe")));
-        return false;
-    }
-    return true;
-}
-
 // The viewer stays silent when the file cannot be opened; a report run must not pass that
 // off as an empty statistics.
 bool ReadTable(const QString& statisticsFile, CsvRows& table) {
@@ -91,6 +73,7 @@ int main(int argc, char** argv) {
         arguments.size() == 3
             ? statistics::ExportCsvFile(arguments[2],
                                         [&](QIODevice& out) { return WriteRows(out, table.rows); })
-            : WriteToStandardOutput(table.rows);
+            : statistics::ExportCsvToStandardOutput(
+                  [&](QIODevice& out) { return WriteRows(out, table.rows); });
     return written ? 0 : 1;
 }
