@@ -1,6 +1,8 @@
 #include "database/cell_format.h"
 
 #include <QRegularExpression>
+#include <array>
+#include <charconv>
 
 namespace morvek::database {
 namespace {
@@ -37,14 +39,24 @@ bool IsInDateRange(const QDate& date) {
     return date.isValid() && date.year() >= 100 && date.year() <= 9999;
 }
 
+// std::to_chars writes the C locale's digits without the cost of Qt's locale-aware number
+// formatting, which a million cells feel.
+template <typename... Format>
+QString NumberText(Format... format) {
+    std::array<char, 400> digits;
+    const std::to_chars_result result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), format...);
+    return QString::fromLatin1(digits.data(), result.ptr - digits.data());
+}
+
 } // namespace
 
 QString FormatInteger(qint64 value) {
-    return QString::number(value);
+    return NumberText(value);
 }
 
 QString FormatReal(double value) {
-    return QString::number(value, 'f', 6);
+    return NumberText(value, std::chars_format::fixed, 6);
 }
 
 QString FormatBoolean(bool value) {

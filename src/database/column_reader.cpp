@@ -72,7 +72,7 @@ std::optional<std::vector<ResultColumn>> DescribeColumns(SQLHSTMT statement, Dat
 bool CellReader::ReadRow(SQLHSTMT statement, const std::vector<ResultColumn>& columns,
                          DatabaseRow& row) {
     row.texts.reserve(static_cast<qsizetype>(columns.size()));
-    row.kinds.reserve(columns.size());
+    row.kinds.reserve(static_cast<qsizetype>(columns.size()));
     for (std::size_t index = 0; index < columns.size(); ++index) {
         QString text;
         CellKind kind = CellKind::Text;
@@ -81,7 +81,7 @@ bool CellReader::ReadRow(SQLHSTMT statement, const std::vector<ResultColumn>& co
             return false;
         }
         row.texts.append(std::move(text));
-        row.kinds.push_back(kind);
+        row.kinds.append(kind);
     }
     return true;
 }

@@ -47,8 +47,7 @@ QString CellText(const DatabaseRow& row, qsizetype column) {
 int CompareDatabaseRows(const DatabaseRow& a, const DatabaseRow& b, qsizetype column) {
     const QString textA = CellText(a, column);
     const QString textB = CellText(b, column);
-    const CellKind kind =
-        column < static_cast<qsizetype>(a.kinds.size()) ? a.kinds[column] : CellKind::Text;
+    const CellKind kind = column < a.kinds.size() ? a.kinds[column] : CellKind::Text;
     switch (kind) {
     case CellKind::Integer:
         return CompareRead(ReadInteger(textA), ReadInteger(textB), textA, textB);

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
+#include <QVarLengthArray>
 
 namespace morvek::database {
 
@@ -15,9 +15,12 @@ enum class CellKind : quint8 {
 };
 
 // One result row as the table shows it: the text and the kind of each cell, in column order.
+// The kinds of a row's cells; a row of up to eight columns needs no allocation for them.
+using CellKinds = QVarLengthArray<CellKind, 8>;
+
 struct DatabaseRow {
     QStringList texts;
-    std::vector<CellKind> kinds;
+    CellKinds kinds;
 };
 
 // Less than, equal to or greater than zero as `a` sorts before, with or after `b` by the cell

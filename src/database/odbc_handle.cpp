@@ -68,8 +68,9 @@ DatabaseError ReadDiagnostics(SQLSMALLINT type, SQLHANDLE handle) {
     return error;
 }
 
+// Copied as they are: a byte-order mark at the start of a value is part of the data.
 QString FromSqlWChar(const SQLWCHAR* text, qsizetype length) {
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), length);
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 const SQLWCHAR* ToSqlWChar(const QString& text) {

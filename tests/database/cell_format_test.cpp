@@ -76,6 +76,7 @@ TEST(CellFormat, NumbersIgnoreTheLocale) {
     QLocale::setDefault(kGerman);
     EXPECT_EQ(FormatReal(1234.5), QStringLiteral("1234.500000"));
     EXPECT_EQ(FormatReal(-0.0000004), QStringLiteral("-0.000000"));
+    EXPECT_EQ(FormatReal(1e20), QStringLiteral("100000000000000000000.000000"));
     EXPECT_EQ(FormatInteger(1234567), QStringLiteral("1234567"));
     QLocale::setDefault(previous);
     EXPECT_EQ(FormatInteger(-5000000000), QStringLiteral("-5000000000"));

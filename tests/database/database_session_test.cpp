@@ -72,15 +72,14 @@ TEST_F(DatabaseSessionTest, FormatsEachValueByItsDescribedType) {
                            QStringLiteral("27.06.2013"), QStringLiteral("27.06.2013 12:30:05"),
                            QStringLiteral("6f9619ff-8b86-d011-b42d-00c04fc964ff"), QString(),
                            QStringLiteral("true"), QString()}));
-    EXPECT_EQ(result.rows[0].kinds, std::vector<K>({K::Integer, K::Real, K::Text, K::Text, K::Date,
-                                                    K::Date, K::Text, K::Text, K::Text, K::Text}));
+    EXPECT_EQ(result.rows[0].kinds, CellKinds({K::Integer, K::Real, K::Text, K::Text, K::Date,
+                                               K::Date, K::Text, K::Text, K::Text, K::Text}));
     EXPECT_EQ(result.rows[1].texts,
               QStringList({QStringLiteral("9"), QStringLiteral("-0.125000"), QString(), QString(),
                            QStringLiteral("Invalid DateTime"), QStringLiteral("27.06.2013"),
                            QString(), QString(), QStringLiteral("false"), QStringLiteral("7")}));
-    EXPECT_EQ(result.rows[1].kinds,
-              std::vector<K>({K::Integer, K::Real, K::Text, K::Text, K::Date, K::Date, K::Text,
-                              K::Text, K::Text, K::Integer}));
+    EXPECT_EQ(result.rows[1].kinds, CellKinds({K::Integer, K::Real, K::Text, K::Text, K::Date,
+                                               K::Date, K::Text, K::Text, K::Text, K::Integer}));
 }
 
 // Texts longer than the read buffer arrive in parts.
@@ -91,6 +90,15 @@ TEST_F(DatabaseSessionTest, ReadsLongTextsWhole) {
                                                     "'ä') || 'Ende' AS lang"));
     ASSERT_EQ(result.rows.size(), 1U) << result.error.Text().toStdString();
     EXPECT_EQ(result.rows[0].texts[0], QString(2000, u'ä') + QStringLiteral("Ende"));
+}
+
+// U+FEFF at the start of a value is data, not a byte-order mark to drop.
+TEST_F(DatabaseSessionTest, KeepsEveryCharacterOfAText) {
+    const SqliteDatabase database({});
+    const QueryResult result =
+        Query(database.Connection(), QStringLiteral("SELECT char(65279) || 'x' AS t"));
+    ASSERT_EQ(result.rows.size(), 1U) << result.error.Text().toStdString();
+    EXPECT_EQ(result.rows[0].texts[0], QStringLiteral("\uFEFFx"));
 }
 
 TEST_F(DatabaseSessionTest, AnEmptyResultHasColumnsButNoRows) {
