@@ -72,6 +72,15 @@ TEST_F(MorvekQuery, RowsBeforeAnErrorAreWrittenAndTheExitCodeIs1) {
     EXPECT_TRUE(run.err.contains("integer overflow")) << run.err.toStdString();
 }
 
+TEST_F(MorvekQuery, ACsvFileThatCannotBeWrittenExits1) {
+    morvek::test::TempFiles files;
+    const QString csv = files.Path(QStringLiteral("fehlt/artikel.csv"));
+    const ToolRun run = RunQuery({Reference(QStringLiteral("SELECT * FROM Artikel")), csv});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+    EXPECT_FALSE(QFile::exists(csv));
+}
+
 class MorvekQueryArguments : public testing::TestWithParam<QStringList> {};
 
 TEST_P(MorvekQueryArguments, WrongArgumentsExit2) {
