@@ -1,12 +1,23 @@
 #include "database/database_session.h"
 
+#include "database/column_reader.h"
 #include "database/database_reference.h"
+#include "database/odbc_handle.h"
 
 namespace morvek::database {
 
-DatabaseSession::DatabaseSession() : environment(SQL_HANDLE_ENV, SQL_NULL_HANDLE) {
-    if (environment.IsValid()) {
-        SQLSetEnvAttr(environment.Get(), SQL_ATTR_ODBC_VERSION,
+// The ODBC side of a session, kept out of the header so that its users need no ODBC headers.
+struct DatabaseSession::Handles {
+    OdbcHandle environment{SQL_HANDLE_ENV, SQL_NULL_HANDLE};
+    OdbcHandle connection;
+    OdbcHandle statement;
+    std::vector<ResultColumn> columns;
+    CellReader reader;
+};
+
+DatabaseSession::DatabaseSession() : odbc(std::make_unique<Handles>()) {
+    if (odbc->environment.IsValid()) {
+        SQLSetEnvAttr(odbc->environment.Get(), SQL_ATTR_ODBC_VERSION,
                       reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     }
 }
@@ -29,24 +40,24 @@ bool DatabaseSession::Connect(const QString& connectionString) {
     Close();
     error = {};
     passwords = ConnectionPasswords(connectionString);
-    if (!environment.IsValid()) {
+    if (!odbc->environment.IsValid()) {
         error = MakeError(QStringLiteral("HY001"),
                           QStringLiteral("Der ODBC-Treibermanager ist nicht verfügbar"));
         return false;
     }
-    connection = OdbcHandle(SQL_HANDLE_DBC, environment.Get());
-    if (!connection.IsValid()) {
-        return Fail(environment);
+    odbc->connection = OdbcHandle(SQL_HANDLE_DBC, odbc->environment.Get());
+    if (!odbc->connection.IsValid()) {
+        return Fail(odbc->environment);
     }
     const QString attributes = DriverConnectString(connectionString);
     SQLSMALLINT completedLength = 0;
-    const SQLRETURN result =
-        SQLDriverConnectW(connection.Get(), nullptr, const_cast<SQLWCHAR*>(ToSqlWChar(attributes)),
-                          static_cast<SQLSMALLINT>(attributes.size()), nullptr, 0, &completedLength,
-                          SQL_DRIVER_NOPROMPT);
+    const SQLRETURN result = SQLDriverConnectW(odbc->connection.Get(), nullptr,
+                                               const_cast<SQLWCHAR*>(ToSqlWChar(attributes)),
+                                               static_cast<SQLSMALLINT>(attributes.size()), nullptr,
+                                               0, &completedLength, SQL_DRIVER_NOPROMPT);
     if (!Succeeded(result)) {
-        Fail(connection);
-        connection.Reset();
+        Fail(odbc->connection);
+        odbc->connection.Reset();
         return false;
     }
     connected = true;
@@ -61,8 +72,8 @@ void DatabaseSession::SetPhase(Phase next) {
 void DatabaseSession::CloseStatement() {
     const std::lock_guard lock(phaseMutex);
     phase = Phase::Idle;
-    statement.Reset();
-    columns.clear();
+    odbc->statement.Reset();
+    odbc->columns.clear();
 }
 
 bool DatabaseSession::Execute(const QString& query) {
@@ -72,9 +83,9 @@ bool DatabaseSession::Execute(const QString& query) {
         error = MakeError(QStringLiteral("08003"), QStringLiteral("Keine Verbindung"));
         return false;
     }
-    OdbcHandle created(SQL_HANDLE_STMT, connection.Get());
+    OdbcHandle created(SQL_HANDLE_STMT, odbc->connection.Get());
     if (!created.IsValid()) {
-        return Fail(connection);
+        return Fail(odbc->connection);
     }
     SQLSetStmtAttr(created.Get(), SQL_ATTR_CURSOR_TYPE,
                    reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY), 0);
@@ -82,7 +93,7 @@ bool DatabaseSession::Execute(const QString& query) {
                    reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
     {
         const std::lock_guard lock(phaseMutex);
-        statement = std::move(created);
+        odbc->statement = std::move(created);
         phase = Phase::Executing;
     }
     if (cancelled) {
@@ -90,7 +101,7 @@ bool DatabaseSession::Execute(const QString& query) {
         return false;
     }
     const SQLRETURN result =
-        SQLExecDirectW(statement.Get(), const_cast<SQLWCHAR*>(ToSqlWChar(query)),
+        SQLExecDirectW(odbc->statement.Get(), const_cast<SQLWCHAR*>(ToSqlWChar(query)),
                        static_cast<SQLINTEGER>(query.size()));
     SetPhase(Phase::Fetching);
     if (cancelled) {
@@ -98,44 +109,46 @@ bool DatabaseSession::Execute(const QString& query) {
         return false;
     }
     if (!Succeeded(result) && result != SQL_NO_DATA) {
-        Fail(statement);
+        Fail(odbc->statement);
         CloseStatement();
         return false;
     }
-    std::optional<std::vector<ResultColumn>> described = DescribeColumns(statement.Get(), error);
+    std::optional<std::vector<ResultColumn>> described =
+        DescribeColumns(odbc->statement.Get(), error);
     if (!described) {
         error.HidePasswords(passwords);
         CloseStatement();
         return false;
     }
-    columns = std::move(*described);
+    odbc->columns = std::move(*described);
     return true;
 }
 
 QStringList DatabaseSession::ColumnNames() const {
     QStringList names;
-    for (const ResultColumn& column : columns) {
+    for (const ResultColumn& column : odbc->columns) {
         names.append(column.name);
     }
     return names;
 }
 
 FetchStatus DatabaseSession::FetchBlock(qsizetype maxRows, std::vector<DatabaseRow>& rows) {
-    if (columns.empty()) {
+    if (odbc->columns.empty()) {
         return cancelled ? FetchStatus::Cancelled : FetchStatus::End;
     }
     for (qsizetype count = 0; count < maxRows; ++count) {
         if (cancelled) {
             return FetchStatus::Cancelled;
         }
-        const SQLRETURN result = SQLFetch(statement.Get());
+        const SQLRETURN result = SQLFetch(odbc->statement.Get());
         if (result == SQL_NO_DATA) {
             CloseStatement();
             return FetchStatus::End;
         }
         DatabaseRow row;
-        if (!Succeeded(result) || !reader.ReadRow(statement.Get(), columns, row)) {
-            Fail(statement);
+        if (!Succeeded(result) ||
+            !odbc->reader.ReadRow(odbc->statement.Get(), odbc->columns, row)) {
+            Fail(odbc->statement);
             CloseStatement();
             return FetchStatus::Failed;
         }
@@ -148,17 +161,17 @@ void DatabaseSession::Cancel() {
     cancelled = true;
     const std::lock_guard lock(phaseMutex);
     if (phase == Phase::Executing) {
-        SQLCancel(statement.Get());
+        SQLCancel(odbc->statement.Get());
     }
 }
 
 void DatabaseSession::Close() {
     CloseStatement();
     if (connected) {
-        SQLDisconnect(connection.Get());
+        SQLDisconnect(odbc->connection.Get());
         connected = false;
     }
-    connection.Reset();
+    odbc->connection.Reset();
 }
 
 } // namespace morvek::database

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "database/column_reader.h"
 #include "database/database_error.h"
 #include "database/database_row.h"
-#include "database/odbc_handle.h"
 
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace morvek::database {
+
+class OdbcHandle;
 
 enum class FetchStatus {
     More, // the block is full; more rows may follow
@@ -58,12 +59,10 @@ private:
     bool Fail(const OdbcHandle& handle);
     void CloseStatement();
 
-    OdbcHandle environment;
-    OdbcHandle connection;
-    OdbcHandle statement;
+    struct Handles;
+
+    std::unique_ptr<Handles> odbc;
     bool connected = false;
-    std::vector<ResultColumn> columns;
-    CellReader reader;
     DatabaseError error;
     QStringList passwords;
 
