@@ -88,7 +88,24 @@ QStringList StatisticsColumnHeadings() {
 }
 
 QStringList StatisticsRowTexts(const StatisticsRow& row) {
-    return {FormatOleDate(row.time), row.user, row.page, TimeTakenText(row)};
+    QStringList texts;
+    for (int column = 0; column < ColumnCount; ++column) {
+        texts.append(StatisticsCellText(row, column));
+    }
+    return texts;
+}
+
+QString StatisticsCellText(const StatisticsRow& row, int column) {
+    switch (column) {
+    case ColumnDate:
+        return FormatOleDate(row.time);
+    case ColumnUser:
+        return row.user;
+    case ColumnPage:
+        return row.page;
+    default:
+        return TimeTakenText(row);
+    }
 }
 
 QString TimeTakenText(const StatisticsRow& row) {

@@ -30,6 +30,8 @@ struct StatisticsRow {
 
 // The cells as the table shows them: date, user, page, time taken ("%u").
 QStringList StatisticsRowTexts(const StatisticsRow& row);
+// The text of one of those cells.
+QString StatisticsCellText(const StatisticsRow& row, int column);
 // The time taken as its cell shows it; empty when the record was cut short before it.
 QString TimeTakenText(const StatisticsRow& row);
 

@@ -1,7 +1,5 @@
 #include "ui/dialogs/statistics_model.h"
 
-#include "statistics/ole_date.h"
-
 namespace morvek::ui {
 
 StatisticsModel::StatisticsModel(QObject* parent)
@@ -51,17 +49,7 @@ QVariant StatisticsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) {
         return {};
     }
-    const statistics::StatisticsRow& row = Row(index.row());
-    switch (index.column()) {
-    case statistics::ColumnDate:
-        return statistics::FormatOleDate(row.time);
-    case statistics::ColumnUser:
-        return row.user;
-    case statistics::ColumnPage:
-        return row.page;
-    default:
-        return statistics::TimeTakenText(row);
-    }
+    return statistics::StatisticsCellText(Row(index.row()), index.column());
 }
 
 QVariant StatisticsModel::headerData(int section, Qt::Orientation orientation, int role) const {
