@@ -2,13 +2,18 @@
 // fetch loop of the same rows, measured in the same run: 1,000,000 rows of an integer, a real
 // and a text column, executed and read into DatabaseRows / executed and read with SQLFetch and
 // SQLGetData into fixed buffers. Connecting stays outside both timings.
+// The table view's part: the same rows fetched in blocks and appended to the view's model, as
+// the view's worker and model do, against the same plain loop; "bytes_per_row" is what the
+// filled model holds per row, "text_bytes_per_row" the share of that in the cells' texts.
 
 #include "database/database_session.h"
 #include "ratio.h"
+#include "ui/table/database_table_model.h"
 
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -19,6 +24,7 @@ namespace database = morvek::database;
 
 constexpr int kRows = 1'000'000;
 constexpr qsizetype kBlockRows = 1000;
+constexpr qsizetype kViewBlockRows = 4000;
 const QString kQuery = QStringLiteral("SELECT Nr, Preis, Name FROM Artikel");
 
 // The database file, made once per run in a temporary folder.
@@ -48,6 +54,47 @@ double FetchWithSession() {
         }
         benchmark::DoNotOptimize(rows.data());
     });
+}
+
+// The bytes the heap has handed out and not taken back, large blocks included.
+std::size_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+struct FilledModel {
+    double seconds = 0;
+    std::size_t heldBytes = 0;
+    std::size_t textBytes = 0;
+};
+
+FilledModel FillModel() {
+    database::DatabaseSession session;
+    session.Connect(DatabaseConnection());
+    FilledModel filled;
+    const std::size_t before = HeapInUse();
+    morvek::ui::DatabaseTableModel model;
+    filled.seconds = Seconds([&] {
+        session.Execute(kQuery);
+        database::FetchStatus status = database::FetchStatus::More;
+        while (status == database::FetchStatus::More) {
+            std::vector<database::DatabaseRow> block;
+            status = session.FetchBlock(kViewBlockRows, block);
+            if (model.columnCount() == 0) {
+                model.SetColumns(session.ColumnNames());
+            }
+            model.AppendRows(block);
+        }
+        model.Squeeze();
+    });
+    session.Close();
+    filled.heldBytes = HeapInUse() - before;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            filled.textBytes += static_cast<std::size_t>(model.CellText(row, column).size()) * 2;
+        }
+    }
+    return filled;
 }
 
 double FetchWithPlainOdbc() {
@@ -94,6 +141,24 @@ void FetchRowsToPlainOdbcLoop(benchmark::State& state) {
     morvek::bench::MeasureRatio(state, FetchWithSession, FetchWithPlainOdbc);
 }
 
+void FillViewModelToPlainOdbcLoop(benchmark::State& state) {
+    DatabaseConnection();
+    FilledModel last;
+    morvek::bench::MeasureRatio(
+        state,
+        [&last] {
+            last = FillModel();
+            return last.seconds;
+        },
+        FetchWithPlainOdbc);
+    state.counters["bytes_per_row"] = static_cast<double>(last.heldBytes) / kRows;
+    state.counters["text_bytes_per_row"] = static_cast<double>(last.textBytes) / kRows;
+}
+
 } // namespace
 
+BENCHMARK(FillViewModelToPlainOdbcLoop)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(FetchRowsToPlainOdbcLoop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -138,6 +138,10 @@ std::optional<PageTarget> CMorvekDoc::PreparePage() {
     return PageTarget{0, *target};
 }
 
+void CMorvekDoc::NoteShownXmlPage(const QString& name) {
+    shownXmlPage = name;
+}
+
 // A history request whose page never completes must not swallow the next visit.
 void CMorvekDoc::PageNotShown() {
     fromHistory = false;

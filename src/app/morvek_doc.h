@@ -62,6 +62,9 @@ public:
     // it is) and notes it as the XML page shown; nothing when the conversion failed, whose
     // errors have been shown.
     std::optional<PageTarget> PreparePage();
+    // Another view than the HTML view shows the current page: its name stands for the XML
+    // page in the list of files behind what is shown.
+    void NoteShownXmlPage(const QString& name);
     // The current page will not complete (no page, the other view, a failed load): the next
     // completed navigation is an ordinary visit again.
     void PageNotShown();

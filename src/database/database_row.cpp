@@ -15,8 +15,8 @@ int Sign(const T& a, const T& b) {
 
 // Values that cannot be read order before every readable one and among themselves by text.
 template <typename T>
-int CompareRead(const std::optional<T>& a, const std::optional<T>& b, const QString& textA,
-                const QString& textB) {
+int CompareRead(const std::optional<T>& a, const std::optional<T>& b, QStringView textA,
+                QStringView textB) {
     if (a && b) {
         return Sign(*a, *b);
     }
@@ -26,39 +26,57 @@ int CompareRead(const std::optional<T>& a, const std::optional<T>& b, const QStr
     return base::CompareNoCase(textA, textB);
 }
 
-std::optional<qint64> ReadInteger(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok);
-    return ok ? std::optional<qint64>(value) : std::nullopt;
-}
-
-std::optional<double> ReadReal(const QString& text) {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-QString CellText(const DatabaseRow& row, qsizetype column) {
-    return column < row.texts.size() ? row.texts[column] : QString();
+QStringView CellText(const DatabaseRow& row, qsizetype column) {
+    return column < row.texts.size() ? QStringView(row.texts[column]) : QStringView();
 }
 
 } // namespace
 
-int CompareDatabaseRows(const DatabaseRow& a, const DatabaseRow& b, qsizetype column) {
-    const QString textA = CellText(a, column);
-    const QString textB = CellText(b, column);
-    const CellKind kind = column < a.kinds.size() ? a.kinds[column] : CellKind::Text;
+void ReadCellValue(QStringView text, CellKind kind, CellValues& values) {
+    bool ok = false;
     switch (kind) {
     case CellKind::Integer:
-        return CompareRead(ReadInteger(textA), ReadInteger(textB), textA, textB);
+        if (const qint64 value = text.toLongLong(&ok); ok) {
+            values.integer = value;
+        }
+        break;
     case CellKind::Real:
-        return CompareRead(ReadReal(textA), ReadReal(textB), textA, textB);
+        if (const double value = text.toDouble(&ok); ok) {
+            values.real = value;
+        }
+        break;
     case CellKind::Date:
-        return CompareRead(ReadDateTime(textA), ReadDateTime(textB), textA, textB);
+        values.date = ReadDateTime(text.toString());
+        break;
+    case CellKind::Text:
+        break;
+    }
+}
+
+int CompareCells(CellKind kind, QStringView textA, const CellValues& a, QStringView textB,
+                 const CellValues& b) {
+    switch (kind) {
+    case CellKind::Integer:
+        return CompareRead(a.integer, b.integer, textA, textB);
+    case CellKind::Real:
+        return CompareRead(a.real, b.real, textA, textB);
+    case CellKind::Date:
+        return CompareRead(a.date, b.date, textA, textB);
     case CellKind::Text:
         break;
     }
     return base::CompareNoCase(textA, textB);
+}
+
+int CompareDatabaseRows(const DatabaseRow& a, const DatabaseRow& b, qsizetype column) {
+    const QStringView textA = CellText(a, column);
+    const QStringView textB = CellText(b, column);
+    const CellKind kind = column < a.kinds.size() ? a.kinds[column] : CellKind::Text;
+    CellValues valuesA;
+    CellValues valuesB;
+    ReadCellValue(textA, kind, valuesA);
+    ReadCellValue(textB, kind, valuesB);
+    return CompareCells(kind, textA, valuesA, textB, valuesB);
 }
 
 } // namespace morvek::database

@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{u"", u"C:\\Seiten", u""}, ResolveCase{u" \t ", u"C:\\Seiten", u""},
         ResolveCase{u"  %zorv_root%\\Tree.xml \r\n", u"", u"C:\\Portal\\Tree.xml"},
         ResolveCase{u"%Unknown%", u"", u""},
+        // A database reference keeps its separators; its query is expanded too.
+        ResolveCase{u" View1#DSN=Lager#SELECT * FROM t WHERE p = '%ZORV_Root%'#Titel ", u"",
+                    u"View1#DSN=Lager#SELECT * FROM t WHERE p = 'C:\\Portal'#Titel"},
         // Web and file addresses stay as they are, whatever the case of their prefix.
         ResolveCase{u"http://host/a/../b/", u"C:\\Seiten", u"http://host/a/../b/"},
         ResolveCase{u"%Web%", u"C:\\Seiten", u"HTTP://host/a/../b/"},

@@ -3,6 +3,7 @@
 #include "platform/path_mapping.h"
 #include "ui/controls/file_browse_edit.h"
 #include "ui/controls/list_csv_export.h"
+#include "ui/controls/report_list.h"
 #include "ui/dialogs/dialog_control.h"
 #include "ui/dialogs/dialog_units.h"
 #include "ui/dialogs/statistics_model.h"
@@ -103,18 +104,8 @@ CDlgStatistik::~CDlgStatistik() = default;
 
 void CDlgStatistik::SetUpList() {
     list->setModel(model);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setWordWrap(false);
-    list->setTabKeyNavigation(false);
-    list->verticalHeader()->hide();
-    list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    SetUpReportList(*list);
     QHeaderView* header = list->horizontalHeader();
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setHighlightSections(false);
-    header->setSectionsMovable(true);
-    header->setSectionsClickable(true);
     for (int column = 0; column < statistics::ColumnCount; ++column) {
         header->resizeSection(column, kColumnWidths[column]);
     }

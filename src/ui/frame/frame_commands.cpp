@@ -5,6 +5,7 @@
 #include "ui/browser/morvek_view.h"
 #include "ui/frame/main_frame.h"
 #include "ui/frame/main_ribbon.h"
+#include "ui/table/view1.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -44,7 +45,7 @@ void CMainFrame::ConnectFileCommands() {
        },
        {QKeySequence(Qt::CTRL | Qt::Key_N)});
     on(base::ID_FILE_OPEN, [this] { OpenStartFile(); }, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    on(base::ID_FILE_SAVE_AS, [this] { htmlView->SaveAs(); });
+    on(base::ID_FILE_SAVE_AS, [this] { SaveAs(); });
     on(base::ID_FILE_PRINT, [this] { htmlView->Print(); }, {QKeySequence(Qt::CTRL | Qt::Key_P)});
     on(base::ID_FILE_PRINT_PREVIEW, [this] { htmlView->PrintPreview(); });
     on(base::ID_FILE_PRINT_SETUP, [this] { htmlView->PrintSetup(); });
@@ -179,7 +180,23 @@ void CMainFrame::UpdateCommandStates() {
     if (QAction* search = ribbonBar->Command(base::ID_SEARCH)) {
         search->setEnabled(document && !document->StartFile().isEmpty());
     }
+    UpdateSaveCommand();
     UpdateHistoryCommands();
+}
+
+// The HTML view can always save its page; the table view only rows.
+void CMainFrame::UpdateSaveCommand() {
+    if (QAction* saveAs = ribbonBar->Command(base::ID_FILE_SAVE_AS)) {
+        saveAs->setEnabled(activeView == 0 || (tableView && tableView->CanSave()));
+    }
+}
+
+void CMainFrame::SaveAs() {
+    if (activeView == 1) {
+        tableView->SaveAs();
+    } else {
+        htmlView->SaveAs();
+    }
 }
 
 void CMainFrame::UpdateHistoryCommands() {
@@ -215,6 +232,8 @@ void CMainFrame::ApplyTextSize(int position) {
     platform::settings::Write(platform::settings::kTextZoom, position);
     if (activeView == 0) {
         htmlView->ApplyTextZoom();
+    } else {
+        tableView->ApplyFonts();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "ui/icons/icon_strip.h"
 #include "ui/looks/look_table.h"
 #include "ui/navigation/navigation_tree.h"
+#include "ui/table/view1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,6 +91,9 @@ void CMainFrame::SetDocument(app::CMorvekDoc* doc) {
     }
     document = doc;
     htmlView->SetDocument(doc);
+    if (tableView) {
+        tableView->SetDocument(doc);
+    }
     UpdateCommandStates();
 }
 
@@ -153,6 +157,12 @@ void CMainFrame::CreateSecondView() {
     }
     activeView = 0;
     views[0] = htmlView;
+    tableView = new CView1(*this, *this, viewStack);
+    viewStack->addWidget(tableView);
+    views[1] = tableView;
+    tableView->SetDocument(document);
+    connect(tableView, &CView1::rowCountChanged, this, &CMainFrame::UpdateSaveCommand);
+    tableView->OnUpdate();
 }
 
 void CMainFrame::AnnounceActiveTab() {
@@ -181,10 +191,10 @@ void CMainFrame::SelectView(int index) {
 
 bool CMainFrame::SelectViewForTarget(const QString& target) {
     const QString text = base::Trim(QStringView(target).left(target.indexOf(u'#')));
-    const bool tableView = base::EqualsNoCase(text, u"View1");
-    SelectView(tableView ? 1 : 0);
+    const bool databasePage = base::EqualsNoCase(text, u"View1");
+    SelectView(databasePage ? 1 : 0);
     // A database page is never shown in the HTML view, also while the table view is missing.
-    return !tableView && activeView == 0;
+    return !databasePage && activeView == 0;
 }
 
 void CMainFrame::ApplyLook(int id) {
@@ -212,6 +222,9 @@ void CMainFrame::RefreshColours() {
     }
     if (searchWindow) {
         searchWindow->SetBackgroundColour(colour, true);
+    }
+    if (activeView == 1) {
+        tableView->RefreshBackground();
     }
     if (!document) {
         return;
@@ -255,12 +268,22 @@ QString CMainFrame::TitlePaneText() const {
     return titlePane->text();
 }
 
+// A query still running ends before the next page is shown.
 void CMainFrame::InitialUpdateFrame() {
+    if (tableView) {
+        tableView->CancelQuery();
+    }
     htmlView->ShowPage();
+    if (tableView) {
+        tableView->OnUpdate();
+    }
     UpdateHistoryCommands();
 }
 
 void CMainFrame::ShowBlankPage() {
+    if (tableView) {
+        tableView->CancelQuery();
+    }
     htmlView->ShowBlankPage();
     UpdateHistoryCommands();
 }

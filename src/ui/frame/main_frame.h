@@ -31,6 +31,7 @@ namespace morvek::ui {
 
 class CMainRibbon;
 class CMorvekView;
+class CView1;
 class FindBar;
 
 // The program's only top-level window: the ribbon, the area bar on the left, the view in the
@@ -53,8 +54,6 @@ public:
     // The one document, once it exists.
     void SetDocument(app::CMorvekDoc* document);
     // The hidden table view of database pages; until it exists only the HTML view is shown.
-    // Today it only makes the HTML view the first of the two views: the table view itself
-    // comes with the database pages.
     void CreateSecondView();
     // Makes the area bar's active tab active again and announces it, so that its tree loads
     // and the page of its first item is shown; the tree gets the keyboard focus.
@@ -69,6 +68,8 @@ public:
     int AppLook() const { return appLook; }
     CMainRibbon& Ribbon() const { return *ribbonBar; }
     CMorvekView& HtmlView() const { return *htmlView; }
+    // The table view of database pages, once CreateSecondView made it.
+    CView1* TableView() const { return tableView; }
     FindBar& FindOnPage() const { return *findBar; }
     COutlookBar& OutlookBar() const { return *areaBar; }
     QString StatusText() const;
@@ -154,6 +155,8 @@ private:
     void OpenStartFile();
     void ApplyTextSize(int position);
     void ApplyOpticalZoom(int percent);
+    void SaveAs();
+    void UpdateSaveCommand();
     config::CMyTreeCtrl* TreeOf(const NavigationTree& tree) const;
     config::CMyTreeCtrl* ActiveArea() const;
     void HighlightOnNextPage(const QString& term);
@@ -168,6 +171,7 @@ private:
     QLabel* titlePane = nullptr;
     QStackedWidget* viewStack = nullptr;
     CMorvekView* htmlView = nullptr;
+    CView1* tableView = nullptr;
     FindBar* findBar = nullptr;
     std::array<QWidget*, 2> views{};
     int activeView = 0;

@@ -11,13 +11,17 @@
 #include "ui/ribbon/key_tip_badge.h"
 #include "ui/ribbon/ribbon_edit_box.h"
 #include "ui/support/wait_until.h"
+#include "ui/table/view1.h"
 #include "window_fixture.h"
 
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -74,6 +78,48 @@ TEST(MainFrameTest, TheSamplePortalStartsWithoutAMessage) {
         test::WaitUntil([] { return false; }, 1500);
         window.frame->grab().save(screenshot);
     }
+}
+
+// The sample's stock list: the table view takes the HTML view's place, "Speichern unter"
+// follows the rows, the text size reaches the table, and a page brings the HTML view back.
+TEST(MainFrameTest, TheSamplePortalsDatabaseEntryShowsTheTableView) {
+    WindowFixture window("../../sample");
+    ASSERT_TRUE(window.Start());
+    ASSERT_TRUE(window.WaitForTitle(u"Willkommen"_s));
+    QTest::mouseClick(window.frame->OutlookBar().TabButton(2), Qt::LeftButton);
+    ASSERT_TRUE(window.WaitForTitle(u"Dokumente"_s));
+    QTreeWidget* tree = nullptr;
+    for (QTreeWidget* candidate : window.frame->findChildren<QTreeWidget*>()) {
+        if (candidate->isVisible() && ItemNamed(*candidate, u"Lagerbestand"_s)) {
+            tree = candidate;
+        }
+    }
+    ASSERT_NE(tree, nullptr);
+    CView1* table = window.frame->TableView();
+    ASSERT_NE(table, nullptr);
+    QSignalSpy ended(table, &CView1::queryFinished);
+    const QRect row = tree->visualItemRect(ItemNamed(*tree, u"Lagerbestand"_s));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() + 30, row.center().y()));
+    ASSERT_TRUE(!ended.isEmpty() || ended.wait(10000));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FALSE(window.frame->HtmlView().isVisible());
+    EXPECT_EQ(table->Title().text(), u"Lagerbestand"_s);
+    EXPECT_EQ(table->List().model()->rowCount(), 10);
+    EXPECT_EQ(window.frame->TitlePaneText(), u"Anzahl der Tabelleneinträge: 10"_s);
+    EXPECT_EQ(window.frame->windowTitle(), u"Datenbank"_s);
+    EXPECT_TRUE(window.frame->Ribbon().Command(base::ID_FILE_SAVE_AS)->isEnabled());
+    EXPECT_EQ(window.host.messages.messages, QStringList());
+
+    emit window.frame->Ribbon().textZoomChanged(4);
+    EXPECT_TRUE(table->List().font().bold());
+
+    const QRect first = tree->visualItemRect(ItemNamed(*tree, u"Dokumente"_s));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(first.left() + 30, first.center().y()));
+    ASSERT_TRUE(window.WaitForTitle(u"Dokumente"_s));
+    EXPECT_TRUE(window.frame->HtmlView().isVisible());
+    EXPECT_FALSE(table->isVisible());
 }
 
 TEST_F(MainFrameShownTest, ClickOnAnItemShowsItsPageAndArrowKeysShowEveryItemPassed) {
