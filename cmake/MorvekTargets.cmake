@@ -29,13 +29,14 @@ function(morvek_add_program name)
     morvek_apply_settings(${name})
 endfunction()
 
-# morvek_add_test(name SOURCES ... DEPENDS ...): a GoogleTest executable registered with CTest.
+# morvek_add_test(name SOURCES ... DEPENDS ... [DISCOVER filter]): a GoogleTest executable
+# registered with CTest, each test (or each one that the gtest filter selects) on its own.
 function(morvek_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DISCOVER" "SOURCES;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} morvek_test_support GTest::gtest GTest::gmock)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     morvek_apply_settings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30 TEST_FILTER "${ARG_DISCOVER}"
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,5 +1,6 @@
 #include "database/column_reader.h"
 
+#include "base/ascii.h"
 #include "database/cell_format.h"
 #include "database/odbc_handle.h"
 
@@ -11,6 +12,46 @@ namespace morvek::database {
 namespace {
 
 constexpr SQLSMALLINT kMaxColumnNameLength = 256;
+
+bool IsCharacterType(SQLSMALLINT sqlType) {
+    switch (sqlType) {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The name the data source gives the column's type, such as "bool"; empty when the driver
+// does not say.
+QString TypeName(SQLHSTMT statement, SQLUSMALLINT number) {
+    std::array<SQLWCHAR, kMaxColumnNameLength> name{};
+    SQLSMALLINT bytes = 0;
+    if (!Succeeded(SQLColAttributeW(statement, number, SQL_DESC_TYPE_NAME, name.data(),
+                                    static_cast<SQLSMALLINT>(sizeof name), &bytes, nullptr))) {
+        return {};
+    }
+    const qsizetype length = std::clamp<qsizetype>(
+        bytes / static_cast<SQLSMALLINT>(sizeof(SQLWCHAR)), 0, kMaxColumnNameLength - 1);
+    return FromSqlWChar(name.data(), length);
+}
+
+// The PostgreSQL driver describes boolean columns as character data holding "1" and "0"
+// unless the connection says BoolsAsChar=0; the type name still tells them apart.
+FetchAs FetchAsForColumn(SQLHSTMT statement, SQLUSMALLINT number, SQLSMALLINT sqlType) {
+    if (IsCharacterType(sqlType)) {
+        const QString typeName = TypeName(statement, number);
+        if (base::EqualsNoCase(typeName, u"bool") || base::EqualsNoCase(typeName, u"boolean")) {
+            return FetchAs::Boolean;
+        }
+    }
+    return FetchAsForSqlType(sqlType);
+}
 
 } // namespace
 
@@ -64,7 +105,8 @@ std::optional<std::vector<ResultColumn>> DescribeColumns(SQLHSTMT statement, Dat
             return fail();
         }
         const qsizetype stored = std::min<qsizetype>(nameLength, kMaxColumnNameLength - 1);
-        columns.push_back({FromSqlWChar(name.data(), stored), FetchAsForSqlType(sqlType)});
+        columns.push_back(
+            {FromSqlWChar(name.data(), stored), FetchAsForColumn(statement, number, sqlType)});
     }
     return columns;
 }

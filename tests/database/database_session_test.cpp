@@ -2,6 +2,7 @@
 #include "database/database_session.h"
 #include "sqlite_database.h"
 #include "support/printers.h"
+#include "test_queries.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -13,29 +14,9 @@
 namespace morvek::database {
 namespace {
 
+using test::Query;
+using test::QueryResult;
 using test::SqliteDatabase;
-
-struct QueryResult {
-    bool executed = false;
-    QStringList columns;
-    std::vector<DatabaseRow> rows;
-    FetchStatus status = FetchStatus::Failed;
-    DatabaseError error;
-};
-
-QueryResult Query(const QString& connection, const QString& query, qsizetype blockRows = 2) {
-    DatabaseSession session;
-    QueryResult result;
-    if (session.Connect(ConnectionString(connection))) {
-        result.executed = session.Execute(query);
-        result.columns = session.ColumnNames();
-        while (result.executed &&
-               (result.status = session.FetchBlock(blockRows, result.rows)) == FetchStatus::More) {
-        }
-    }
-    result.error = session.Error();
-    return result;
-}
 
 class DatabaseSessionTest : public testing::Test {
 protected:

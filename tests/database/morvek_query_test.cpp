@@ -1,6 +1,7 @@
 #include "sqlite_database.h"
 #include "support/fixtures.h"
 #include "support/tool_run.h"
+#include "test_queries.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@ namespace morvek::database {
 namespace {
 
 using morvek::test::ToolRun;
-
-ToolRun RunQuery(const QStringList& arguments) {
-    morvek::test::ToolOptions options;
-    options.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    return morvek::test::RunTool(QStringLiteral(MORVEK_QUERY_TOOL), arguments, options);
-}
+using test::RunMorvekQuery;
 
 class MorvekQuery : public testing::Test {
 protected:
@@ -36,7 +32,7 @@ const QByteArray kCsv("\"Nr\",\"Name\",\"Preis\",\"Seit\"\r\n"
                       "bel\",\"\",\"\"\r\n");
 
 TEST_F(MorvekQuery, WritesTheResultToStandardOutput) {
-    const ToolRun run = RunQuery({Reference(QStringLiteral("SELECT * FROM Artikel"))});
+    const ToolRun run = RunMorvekQuery({Reference(QStringLiteral("SELECT * FROM Artikel"))});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, kCsv);
     EXPECT_EQ(run.err, QByteArray());
@@ -45,7 +41,7 @@ TEST_F(MorvekQuery, WritesTheResultToStandardOutput) {
 TEST_F(MorvekQuery, WritesTheCsvFile) {
     morvek::test::TempFiles files;
     const QString csv = files.Path(QStringLiteral("artikel.csv"));
-    const ToolRun run = RunQuery({Reference(QStringLiteral("SELECT * FROM Artikel")), csv});
+    const ToolRun run = RunMorvekQuery({Reference(QStringLiteral("SELECT * FROM Artikel")), csv});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, QByteArray());
     QFile file(csv);
@@ -55,7 +51,7 @@ TEST_F(MorvekQuery, WritesTheCsvFile) {
 
 // A scheduled export must not pass a failed query off as an empty table.
 TEST_F(MorvekQuery, ADatabaseErrorGoesToStandardErrorWithItsState) {
-    const ToolRun run = RunQuery({Reference(QStringLiteral("SELECT * FROM Nix"))});
+    const ToolRun run = RunMorvekQuery({Reference(QStringLiteral("SELECT * FROM Nix"))});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QByteArray());
     EXPECT_TRUE(run.err.contains("no such table: Nix")) << run.err.toStdString();
@@ -63,7 +59,7 @@ TEST_F(MorvekQuery, ADatabaseErrorGoesToStandardErrorWithItsState) {
 }
 
 TEST_F(MorvekQuery, RowsBeforeAnErrorAreWrittenAndTheExitCodeIs1) {
-    const ToolRun run = RunQuery(
+    const ToolRun run = RunMorvekQuery(
         {Reference(QStringLiteral("SELECT Nr, CASE WHEN Nr = 10 THEN abs(-9223372036854775807 "
                                   "- 1) ELSE Nr END AS x FROM Artikel"),
                    QStringLiteral(";StepAPI=1"))});
@@ -75,7 +71,7 @@ TEST_F(MorvekQuery, RowsBeforeAnErrorAreWrittenAndTheExitCodeIs1) {
 TEST_F(MorvekQuery, ACsvFileThatCannotBeWrittenExits1) {
     morvek::test::TempFiles files;
     const QString csv = files.Path(QStringLiteral("fehlt/artikel.csv"));
-    const ToolRun run = RunQuery({Reference(QStringLiteral("SELECT * FROM Artikel")), csv});
+    const ToolRun run = RunMorvekQuery({Reference(QStringLiteral("SELECT * FROM Artikel")), csv});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.err.isEmpty());
     EXPECT_FALSE(QFile::exists(csv));
@@ -84,7 +80,7 @@ TEST_F(MorvekQuery, ACsvFileThatCannotBeWrittenExits1) {
 class MorvekQueryArguments : public testing::TestWithParam<QStringList> {};
 
 TEST_P(MorvekQueryArguments, WrongArgumentsExit2) {
-    const ToolRun run = RunQuery(GetParam());
+    const ToolRun run = RunMorvekQuery(GetParam());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, QByteArray());
     EXPECT_FALSE(run.err.isEmpty());

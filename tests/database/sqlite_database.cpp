@@ -1,8 +1,6 @@
 #include "sqlite_database.h"
 
-#include "database/database_session.h"
-
-#include <gtest/gtest.h>
+#include "test_queries.h"
 
 namespace morvek::database::test {
 
@@ -11,13 +9,8 @@ QString SqliteConnection(const QString& path) {
 }
 
 SqliteDatabase::SqliteDatabase(const QStringList& statements) {
-    DatabaseSession session;
-    const bool connected = session.Connect(QStringLiteral("DRIVER=SQLite3;Database=") + Path());
-    EXPECT_TRUE(connected) << session.Error().Text().toStdString();
-    for (const QString& statement : statements) {
-        EXPECT_TRUE(session.Execute(statement))
-            << statement.toStdString() << ": " << session.Error().Text().toStdString();
-    }
+    // Without NoCreat the driver creates the file.
+    ExecuteStatements(QStringLiteral("DRIVER=SQLite3;Database=") + Path(), statements);
 }
 
 QString SqliteDatabase::Connection() const {

@@ -31,6 +31,7 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const Tool
     if (!options.standardOutputFile.isEmpty()) {
         tool.setStandardOutputFile(options.standardOutputFile);
     }
+    tool.setWorkingDirectory(options.workingDirectory);
     tool.setChildProcessModifier(LimitAddressSpace);
     tool.start(program, arguments);
     if (!tool.waitForStarted()) {

@@ -10,6 +10,7 @@ namespace morvek::test {
 struct ToolOptions {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString standardOutputFile; // empty: standard output is collected
+    QString workingDirectory;   // empty: the test's own
     int timeoutMs = 10000;
 };
 
