@@ -1,7 +1,7 @@
+#include "query_tool.h"
 #include "sqlite_database.h"
 #include "support/fixtures.h"
 #include "support/tool_run.h"
-#include "test_queries.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

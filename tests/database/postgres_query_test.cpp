@@ -1,4 +1,5 @@
 #include "postgres_cluster.h"
+#include "query_tool.h"
 #include "support/fixtures.h"
 #include "support/tool_run.h"
 #include "test_queries.h"

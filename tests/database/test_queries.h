@@ -3,7 +3,6 @@
 #include "database/database_error.h"
 #include "database/database_row.h"
 #include "database/database_session.h"
-#include "support/tool_run.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +26,5 @@ QueryResult Query(const QString& connection, const QString& query, qsizetype blo
 
 // Runs the statements one by one on one connection; each failure fails the test.
 void ExecuteStatements(const QString& connection, const QStringList& statements);
-
-// Runs the real morvek-query program in the German locale.
-morvek::test::ToolRun RunMorvekQuery(const QStringList& arguments);
 
 } // namespace morvek::database::test
