@@ -1,10 +1,13 @@
 #include "app/morvek_doc.h"
 #include "base/log.h"
 #include "config/start_context.h"
+#include "database/postgres_cluster.h"
 #include "database/sqlite_database.h"
+#include "database/test_queries.h"
 #include "links/worker_threads.h"
 #include "platform/program_settings.h"
 #include "support/fake_host.h"
+#include "ui/controls/list_csv_export.h"
 #include "ui/looks/colour_ref.h"
 #include "ui/support/wait_until.h"
 #include "ui/table/connection_dialog.h"
@@ -18,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -311,6 +315,41 @@ TEST_F(View1Test, TheBackgroundTakesTheLookColourWhenPagesDo) {
         const QColor corner = view.grab().toImage().pixelColor(2, 2);
         EXPECT_EQ(corner == ColourFromRef(0x00336699), pagesTakeLookColour == 1);
     }
+}
+
+// A server that many workstations share: the same view and the same file as with the file
+// database.
+TEST_F(View1Test, ShowsSortsAndSavesATableOfADatabaseServer) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    database::test::PostgresCluster& server = database::test::SharedPostgresCluster();
+    ASSERT_TRUE(server.IsRunning()) << server.Error().toStdString();
+    database::test::ExecuteStatements(
+        server.Connection(),
+        {u"DROP TABLE IF EXISTS lager"_s,
+         u"CREATE TABLE lager(nr integer, name varchar(20), preis double precision, "
+         u"eingang date, aktiv boolean, kennung uuid)"_s,
+         u"INSERT INTO lager VALUES (10, 'b', 2.5, '2013-06-27', true, "
+         u"'6f9619ff-8b86-d011-b42d-00c04fc964ff'), (9, 'A', NULL, '2012-11-15', false, NULL), "
+         u"(2, 'Ä', 0.5, NULL, NULL, NULL)"_s});
+    ASSERT_TRUE(
+        Show(u"View1#"_s + server.Connection() + u"#SELECT * FROM lager#Lager des Servers"_s));
+    EXPECT_TRUE(host.messages.messages.isEmpty())
+        << host.messages.messages.join(u'|').toStdString();
+    ASSERT_EQ(view.Rows().rowCount(), 3);
+    view.SortByColumn(0);
+    EXPECT_EQ(Column(view.Rows(), 0), QStringList({u"2"_s, u"9"_s, u"10"_s}));
+    const QString path = temp.filePath(u"lager.csv"_s);
+    ExportListToCsv(view.List(), path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(file.readAll()),
+              u"\"nr\",\"name\",\"preis\",\"eingang\",\"aktiv\",\"kennung\"\r\n"
+              u"\"2\",\"Ä\",\"0.500000\",\"\",\"\",\"\"\r\n"
+              u"\"9\",\"A\",\"\",\"15.11.2012\",\"false\",\"\"\r\n"
+              u"\"10\",\"b\",\"2.500000\",\"27.06.2013\",\"true\","
+              u"\"6F9619FF-8B86-D011-B42D-00C04FC964FF\"\r\n"_s);
+    QLocale::setDefault(previous);
 }
 
 } // namespace
