@@ -4,7 +4,6 @@
 #include "base/trim.h"
 
 #include <algorithm>
-#include <array>
 
 namespace morvek::xml {
 namespace {
@@ -12,18 +11,39 @@ namespace {
 constexpr QStringView kCommentStart = u"<!--";
 constexpr QStringView kCommentEnd = u"-->";
 
-constexpr std::array<QStringView, 7> kInlineTags{
-    u"<br/>", u"<i>", u"</i>", u"<b>", u"</b>", u"<u>", u"</u>",
-};
+// The inline tags are <br/>, <i>, </i>, <b>, </b>, <u>, </u>. Each begins with "<", ends with
+// the first ">" after it and holds neither inside, so no two of them can overlap: where one
+// begins or ends does not depend on the others. They are told by their characters, which
+// costs far less than comparing every "<" and ">" of a page with seven strings.
+bool IsInlineLetter(QChar c) {
+    return c == u'i' || c == u'b' || c == u'u';
+}
 
-// Each inline tag begins with "<", ends with the first ">" after it and holds neither inside,
-// so no two of them can overlap: where one begins or ends does not depend on the others.
 bool BeginsInlineTag(QStringView text) {
-    return std::ranges::any_of(kInlineTags, [&](QStringView tag) { return text.startsWith(tag); });
+    const auto at = [&text](qsizetype index) {
+        return index < text.size() ? text[index] : QChar();
+    };
+    if (at(0) != u'<') {
+        return false;
+    }
+    const qsizetype letter = at(1) == u'/' ? 2 : 1;
+    if (IsInlineLetter(at(letter)) && at(letter + 1) == u'>') {
+        return true;
+    }
+    return letter == 1 && at(1) == u'b' && at(2) == u'r' && at(3) == u'/' && at(4) == u'>';
 }
 
 bool EndsInlineTag(QStringView text) {
-    return std::ranges::any_of(kInlineTags, [&](QStringView tag) { return text.endsWith(tag); });
+    const auto back = [&text](qsizetype index) {
+        return index < text.size() ? text[text.size() - 1 - index] : QChar();
+    };
+    if (back(0) != u'>') {
+        return false;
+    }
+    if (IsInlineLetter(back(1))) {
+        return back(2) == u'<' || (back(2) == u'/' && back(3) == u'<');
+    }
+    return back(1) == u'/' && back(2) == u'r' && back(3) == u'b' && back(4) == u'<';
 }
 
 // Cutting a comment out can join a "<", "<!" or "<!-" at the end of the kept text with the
@@ -42,7 +62,7 @@ qsizetype JoinedCommentStart(QStringView kept, QStringView after) {
 } // namespace
 
 QString RemoveComments(const QString& text, bool& inComment) {
-    if (!inComment && !text.contains(kCommentStart)) {
+    if (!inComment && FindMarker(text, kCommentStart, 0) < 0) {
         return text;
     }
     const QStringView line(text);
@@ -61,7 +81,7 @@ QString RemoveComments(const QString& text, bool& inComment) {
             kept.chop(kCommentStart.size() - joined);
             next += joined;
         } else {
-            const qsizetype start = line.indexOf(kCommentStart, next);
+            const qsizetype start = FindMarker(line, kCommentStart, next);
             if (start < 0) {
                 return kept + line.sliced(next);
             }
@@ -75,6 +95,17 @@ QString RemoveComments(const QString& text, bool& inComment) {
         }
         next = end + kCommentEnd.size();
     }
+}
+
+qsizetype FindMarker(QStringView text, QStringView marker, qsizetype from) {
+    const QChar first = marker.front();
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.size() - at >= marker.size() &&
+            std::equal(marker.begin() + 1, marker.end(), text.begin() + at + 1)) {
+            return at;
+        }
+    }
+    return -1;
 }
 
 qsizetype FindTagStart(QStringView text, qsizetype from) {

@@ -11,6 +11,11 @@ namespace morvek::xml {
 // A line without comments is returned as it is, sharing its characters.
 QString RemoveComments(const QString& line, bool& inComment);
 
+// The first place from `from` on where the marker (not empty) begins, or -1. Markers begin with
+// "<", whose search is a fast scan for one character, where a general search for a string of a
+// few characters costs a multiple on every line of a page.
+qsizetype FindMarker(QStringView text, QStringView marker, qsizetype from = 0);
+
 // The tag search passes over the inline markup <br/>, <i>, </i>, <b>, </b>, <u>, </u> (exact
 // spelling), which stays part of the text it stands in.
 // The position of the first "<" from `from` on that does not begin inline markup, or -1.

@@ -24,7 +24,7 @@ QString Unquoted(QStringView value) {
 
 bool ParseOpeningTag(QStringView tagText, QStringView& name, QMap<QString, QString>& attributes) {
     qsizetype split = 0;
-    while (split < tagText.size() && !kBlanks.contains(tagText[split])) {
+    while (split < tagText.size() && tagText[split] != u' ' && tagText[split] != u'\t') {
         ++split;
     }
     name = tagText.left(split);

@@ -129,7 +129,7 @@ private:
             if (!state.inComment && IsMarkerLine(state.line, kCdataStart)) {
                 return ReadCdata(tag);
             }
-            if (state.line.contains(u"<?xml")) {
+            if (FindMarker(state.line, u"<?xml") >= 0) {
                 // Skipped, but a comment may open or close on it.
                 RemoveComments(state.line, state.inComment);
                 continue;

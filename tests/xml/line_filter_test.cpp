@@ -26,6 +26,8 @@ TEST(LineFilter, RemovesCommentsAndCarriesAnOpenOneToTheNextLine) {
         {u"x<!-<!-- c -->-y-->z", false, u"xz", false},
         {u"x<<!-- c -->!-- y -->z", false, u"xz", false},
         {u"a --> b", false, u"a --> b", false},
+        {u"a<<!-- x -->b", false, u"a<b", false},
+        {u"a<!-", false, u"a<!-", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
@@ -43,7 +45,8 @@ TEST(LineFilter, PassesOverExactlyTheSevenInlineTags) {
 
     for (const QString& other :
          {QStringLiteral("<B>"), QStringLiteral("<br>"), QStringLiteral("<br />"),
-          QStringLiteral("<I>"), QStringLiteral("<p>")}) {
+          QStringLiteral("<I>"), QStringLiteral("<p>"), QStringLiteral("</br/>"),
+          QStringLiteral("<bi>"), QStringLiteral("<//b>")}) {
         EXPECT_EQ(FindTagStart(other, 0), 0);
         EXPECT_EQ(FindTagEnd(other, 0), other.size() - 1);
     }
@@ -63,6 +66,10 @@ TEST(LineFilter, FindsTheTagAroundInlineTags) {
         {u"x<TEXT>", 1, 1, 6},
         {u"</u<u>>", 0, 0, 6},
         {u"<br/<br/>>", 0, 0, 9},
+        // Inline tags cut off by the line's end, and one cut off by the search's start.
+        {u"a<br/", 0, 1, -1},
+        {u"x</b", 0, 1, -1},
+        {u"<i>x>", 1, -1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
