@@ -1,7 +1,7 @@
 // Page reading and conversion against their baselines, measured in the same run:
 //  - ReadTagFile / reading the same page's lines with QFile::readLine;
-//  - ConvertPage / reading the page, decoding it and writing as many UTF-16LE bytes as the
-//    conversion wrote;
+//  - morvek-convert converting the page / a process that reads the page, decodes it and writes
+//    as many UTF-16LE bytes as the conversion wrote (both whole processes, as a user runs them);
 //  - morvek-convert's peak memory above that for an empty page, per byte of the page;
 //  - converting a style sheet with "%" signs / the same without them, and the style sheet
 //    twice as long / once (both stay near 1 and 2 when expansion is linear).
@@ -21,6 +21,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,9 +123,22 @@ void ReadTagFileToReadLines(benchmark::State& state) {
     Ratio(state, ReadTags, ReadLines);
 }
 
-void ConvertPageToDecodeAndWrite(benchmark::State& state) {
-    Ratio(
-        state, [] { Convert(Files().page); }, DecodeAndWrite);
+// The page's path that the program prints is no part of the benchmark's report.
+void RunConvert() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    const QByteArray out = QFile::encodeName(Files().folder.filePath(QStringLiteral("out")));
+    const QByteArray page = QFile::encodeName(Files().page);
+    execl(MORVEK_CONVERT, MORVEK_CONVERT, "--temp", out.constData(), page.constData(), nullptr);
+}
+
+void MorvekConvertToDecodeAndWrite(benchmark::State& state) {
+    bench::SilentMessageSink sink;
+    const platform::ScopedHost host(platform::Host{&sink});
+    ConvertedSize();
+    bench::MeasureRatio(
+        state, [] { return bench::Seconds([] { bench::PeakBytesOfChild(RunConvert); }); },
+        [] { return bench::Seconds([] { bench::PeakBytesOfChild(DecodeAndWrite); }); });
 }
 
 void ConversionPeakBytesPerPageByte(benchmark::State& state) {
@@ -157,7 +172,7 @@ void StyleSheetTwiceAsLongToOnce(benchmark::State& state) {
 }
 
 BENCHMARK(ReadTagFileToReadLines)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ConvertPageToDecodeAndWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MorvekConvertToDecodeAndWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ConversionPeakBytesPerPageByte)->UseManualTime()->Iterations(1);
 BENCHMARK(StyleSheetWithPercentToWithout)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StyleSheetTwiceAsLongToOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
