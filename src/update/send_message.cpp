@@ -2,8 +2,12 @@
 
 #include "update/logging.h"
 
+#include <QCoreApplication>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QThread>
+#include <thread>
+#include <utility>
 
 namespace morvek::update {
 namespace {
@@ -41,6 +45,20 @@ bool SendMessage(const QString& name, const CommMessage& message, ConnectAttempt
     }
     socket.disconnectFromServer();
     return true;
+}
+
+void SendMessageInBackground(const QString& name, const CommMessage& message, QObject* context,
+                             std::function<void(bool sent)> done) {
+    std::thread([name, message, guard = QPointer<QObject>(context), done = std::move(done)] {
+        const bool sent = SendMessage(name, message);
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(application, [guard, done, sent] {
+                if (guard) {
+                    done(sent);
+                }
+            });
+        }
+    }).detach();
 }
 
 } // namespace morvek::update

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
-#include <thread>
 
 namespace morvek::update {
 namespace {
@@ -62,14 +61,6 @@ WriteResult WriteUpdater(const QString& path) {
     return WriteResult::Written;
 }
 
-// Looks for the updater's server and sends it the request, off the user-interface thread.
-void SendRequestInBackground(const QString& childServer, const QString& ownServer,
-                             const QByteArray& request) {
-    std::thread([childServer, message = CommMessage{kRequestUpdate, ownServer, request}] {
-        SendMessage(childServer, message);
-    }).detach();
-}
-
 QString RestartCommandLine(const ViewerIdentity& viewer) {
     return QStringLiteral("\"%1\" %2").arg(viewer.programPath, viewer.arguments);
 }
@@ -100,7 +91,10 @@ bool StartUpdater(CMyCommWndParent* commWindow, const ViewerIdentity& viewer) {
     commWindow->SetPartner(childServer);
     commWindow->StoreRequest(BuildUpdateRequest(
         {RestartCommandLine(viewer), viewer.fileVersion, workFolder, viewer.programPath}));
-    SendRequestInBackground(childServer, commWindow->ServerName(), commWindow->Request());
+    // The updater's server is looked for off the user-interface thread.
+    SendMessageInBackground(childServer,
+                            {kRequestUpdate, commWindow->ServerName(), commWindow->Request()},
+                            commWindow, [](bool) {});
     return true;
 }
 
