@@ -25,6 +25,7 @@ void CMainFrame::ConnectCommands() {
     ConnectLookCommands();
     ConnectHistoryCommands();
     ConnectToolCommands();
+    ConnectUpdateCommand();
     DisableCommandsOfLaterDialogs();
 }
 
@@ -155,7 +156,7 @@ void CMainFrame::ConnectToolCommands() {
 
 // Their dialogs come with the tools that own them.
 void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id : {base::ID_UPDATE, base::ID_EDIT_SELECT_ALL}) {
+    for (const int id : {base::ID_EDIT_SELECT_ALL}) {
         if (QAction* action = ribbonBar->Command(id)) {
             action->setEnabled(false);
         }
@@ -180,6 +181,7 @@ void CMainFrame::UpdateCommandStates() {
         search->setEnabled(document && !document->StartFile().isEmpty());
     }
     UpdateHistoryCommands();
+    UpdateUpdateCommand();
 }
 
 void CMainFrame::UpdateHistoryCommands() {
