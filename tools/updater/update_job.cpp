@@ -7,6 +7,7 @@
 #include "source_transfer.h"
 #include "update/send_message.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QTimer>
 #include <utility>
@@ -119,7 +120,9 @@ void UpdateJob::CheckManifest() {
 }
 
 void UpdateJob::Download() {
-    download.setFileName(request.workFolder + manifest.fileName + QStringLiteral(".download"));
+    // Beside the updater, in its work folder, which goes when the updater's file goes.
+    download.setFileName(QCoreApplication::applicationDirPath() + u'/' + manifest.fileName +
+                         QStringLiteral(".download"));
     if (!download.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
         End(QStringLiteral("%1 kann nicht angelegt werden.").arg(download.fileName()) +
             kNothingChanged);

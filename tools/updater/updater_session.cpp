@@ -37,7 +37,13 @@ UpdaterSession::UpdaterSession(const QByteArray& trustedKey, QObject* parent)
     connect(job, &UpdateJob::progress, window, [this] { window->SetCancellable(true); });
     connect(job, &UpdateJob::downloadFinished, window, [this] { window->SetCancellable(false); });
     connect(job, &UpdateJob::finished, this, &UpdaterSession::OnFinished);
-    connect(window, &UpdaterWindow::cancelRequested, job, &UpdateJob::Cancel);
+    connect(window, &UpdaterWindow::cancelRequested, this, [this] {
+        if (started) {
+            job->Cancel();
+        } else {
+            OnFinished(QStringLiteral("Abgebrochen."));
+        }
+    });
     connect(window, &UpdaterWindow::closed, this, [this] {
         windowClosed = true;
         QuitWhenDone();
@@ -64,7 +70,7 @@ bool UpdaterSession::Start() {
 }
 
 void UpdaterSession::OnMessage(const update::CommMessage& message) {
-    if (message.request != update::kRequestUpdate || started) {
+    if (message.request != update::kRequestUpdate || started || ended) {
         return;
     }
     started = true;
@@ -84,6 +90,10 @@ void UpdaterSession::Say(const QString& text) {
 
 // The viewer that runs now deletes the updater's file and its work folder.
 void UpdaterSession::OnFinished(const QString& message) {
+    if (ended) {
+        return;
+    }
+    ended = true;
     Say(message);
     window->ShowEnd(message);
     const QString ownFile = QCoreApplication::applicationFilePath();

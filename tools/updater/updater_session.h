@@ -40,6 +40,7 @@ private:
     UpdaterWindow* window;
     UpdateJob* job;
     bool started = false;
+    bool ended = false;
     bool windowClosed = false;
     bool cleanupSent = false;
 };
