@@ -42,6 +42,8 @@ protected:
         host.system.ticks = 4711;
         host.programs.processId = 424242;
         ASSERT_TRUE(window.CreateMyWindow());
+        // The started updater's server, so that no sender keeps looking for it after the test.
+        ASSERT_TRUE(updater.Listen(ChildServerName(424242)));
     }
 
     QString Temp(const char* relative) const {
@@ -52,6 +54,7 @@ protected:
     QTemporaryDir temp;
     NoViewer viewer;
     CMyCommWndParent window{viewer};
+    CommServer updater;
 };
 
 TEST_F(StartUpdaterTest, WithoutTheCommunicationWindowNothingHappens) {
@@ -64,8 +67,6 @@ TEST_F(StartUpdaterTest, WithoutTheCommunicationWindowNothingHappens) {
 }
 
 TEST_F(StartUpdaterTest, WritesTheUpdaterIntoAWorkFolderStartsItAndSendsTheRequest) {
-    CommServer updater;
-    ASSERT_TRUE(updater.Listen(ChildServerName(424242)));
     QSignalSpy received(&updater, &CommServer::messageReceived);
 
     ASSERT_TRUE(StartUpdater(&window, kViewer));
