@@ -55,6 +55,8 @@ public:
         return windows->ActivateWindowOf(processId);
     }
 
+    qint64 ProcessId() const override { return processId; }
+
 private:
     pid_t processId;
     int pidFd;

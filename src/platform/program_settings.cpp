@@ -52,6 +52,10 @@ void ClearWorkspace() {
     Stored().RemoveSection(kWorkspace.toString());
 }
 
+QString UpdateSource() {
+    return Value(u"Update", u"Quelle").toString();
+}
+
 QString DriveMountPoint(const QString& letter) {
     return Value(u"Drives", letter).toString();
 }

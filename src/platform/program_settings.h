@@ -68,6 +68,10 @@ bool PagesTakeLookColour();
 // Deletes the workspace section with all its values.
 void ClearWorkspace();
 
+// Where the company publishes updates (section "Update", key "Quelle"): a folder, also as a
+// portal path, or an https address; empty when none is set.
+QString UpdateSource();
+
 // The mount point of drive `letter` (upper case, section "Drives"); empty when unmapped.
 QString DriveMountPoint(const QString& letter);
 // The mount point of "host/share" (section "Shares"), also when written in lower case;

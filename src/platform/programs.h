@@ -30,6 +30,8 @@ public:
     // Brings the first visible top-level window of the process to the front; false while it
     // has none, and always where there is no window list to ask.
     virtual bool BringWindowToFront() = 0;
+    // The process's id, as other processes name it.
+    virtual qint64 ProcessId() const = 0;
 };
 
 struct ProcessCreation {

@@ -64,6 +64,7 @@ public:
     bool shellFails = false;        // the desktop opens nothing
     int windowAfterPolls = 0;       // the window shows at this poll; 0: never
     int endAfterWaits = 1;          // the process ends during this wait
+    qint64 processId = 0;           // the id the started processes report
 
     // What the started processes were asked.
     std::atomic<int> windowPolls = 0;
@@ -82,6 +83,7 @@ private:
             }
             return shown;
         }
+        qint64 ProcessId() const override { return programs.processId; }
 
     private:
         RecordingPrograms& programs;

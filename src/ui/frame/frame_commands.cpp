@@ -26,6 +26,7 @@ void CMainFrame::ConnectCommands() {
     ConnectLookCommands();
     ConnectHistoryCommands();
     ConnectToolCommands();
+    ConnectUpdateCommand();
     DisableCommandsOfLaterDialogs();
 }
 
@@ -156,7 +157,7 @@ void CMainFrame::ConnectToolCommands() {
 
 // Their dialogs come with the tools that own them.
 void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id : {base::ID_UPDATE, base::ID_EDIT_SELECT_ALL}) {
+    for (const int id : {base::ID_EDIT_SELECT_ALL}) {
         if (QAction* action = ribbonBar->Command(id)) {
             action->setEnabled(false);
         }
@@ -182,6 +183,7 @@ void CMainFrame::UpdateCommandStates() {
     }
     UpdateSaveCommand();
     UpdateHistoryCommands();
+    UpdateUpdateCommand();
 }
 
 // The HTML view can always save its page; the table view only rows.

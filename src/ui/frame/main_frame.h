@@ -27,6 +27,11 @@ struct CStartContext;
 struct CMyTreeCtrl;
 } // namespace morvek::config
 
+namespace morvek::update {
+class CMyCommWndParent;
+class OfflineCheck;
+} // namespace morvek::update
+
 namespace morvek::ui {
 
 class CMainRibbon;
@@ -148,6 +153,8 @@ private:
     void ConnectHistoryCommands();
     void ConnectToolCommands();
     void DisableCommandsOfLaterDialogs();
+    void ConnectUpdateCommand();
+    void UpdateUpdateCommand();
     void UpdateCommandStates();
     void UpdateHistoryCommands();
     void AddXmlFile(const QString& path);
@@ -183,6 +190,8 @@ private:
     QPointer<CDlgDebug> logWindow;
     QPointer<CDlgSuchen> searchWindow;
     QMetaObject::Connection pendingHighlight;
+    update::CMyCommWndParent* commWindow = nullptr;
+    update::OfflineCheck* offlineCheck = nullptr;
 };
 
 } // namespace morvek::ui
