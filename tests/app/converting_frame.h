@@ -4,6 +4,7 @@
 #include "app/morvek_doc.h"
 #include "config/memory_tree.h"
 #include "config/statistics_target.h"
+#include "database/database_reference.h"
 #include "pagegen/style_colour.h"
 
 #include <QStringList>
@@ -19,11 +20,16 @@ public:
 };
 
 // The frame of a viewer without window: in the HTML view's place the document prepares the
-// current page, as it does for the browser view.
+// current page, as it does for the browser view; a database reference goes to the table view,
+// which this frame only notes.
 class ConvertingFrame final : public DocumentFrame, public config::StatisticsFileTarget {
 public:
     void InitialUpdateFrame() override {
         requests.append(document->CurrentPageFile());
+        if (database::IsDatabaseReference(document->CurrentPageFile())) {
+            databasePages.append(document->CurrentPageFile());
+            return;
+        }
         const std::optional<PageTarget> target = document->PreparePage();
         targets.append(target ? target->address : QString());
     }
@@ -45,6 +51,7 @@ public:
     GreyLook look;
     QStringList requests;
     QStringList targets;
+    QStringList databasePages;
     QStringList statisticsFiles;
     int blankPages = 0;
 };

@@ -43,6 +43,12 @@ TEST(SamplePortalTest, EveryPageOfEveryAreaConverts) {
     EXPECT_EQ(host.messages.messages, QStringList());
     EXPECT_GE(frame.requests.size(), 12);
     EXPECT_FALSE(frame.targets.contains(QString()));
+    // The stock list's reference, with the portal's folder in its connection.
+    ASSERT_EQ(frame.databasePages.size(), 1);
+    EXPECT_EQ(frame.databasePages[0],
+              u"View1#DRIVER=SQLite3;Database="_s +
+                  QDir::cleanPath(test::FixturePath("../../sample")) +
+                  u"/Datenbank/Lager.db;NoCreat=1#SELECT * FROM Artikel#Lagerbestand"_s);
     EXPECT_EQ(areas.extensions.size(), 9);
     EXPECT_EQ(frame.statisticsFiles.size(), 1);
 }

@@ -117,6 +117,9 @@ void ListModel::sort(int column, Qt::SortOrder order) {
 
 // The old row numbers in their new order.
 std::vector<int> ListModel::SortedOrder(int column, Qt::SortOrder order) const {
+    if (ownRows.empty()) {
+        return SortedByText(column, order);
+    }
     std::vector<int> sorted(rows.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     const auto before = [&](int a, int b) {
@@ -129,6 +132,30 @@ std::vector<int> ListModel::SortedOrder(int column, Qt::SortOrder order) const {
 }
 
 // Keeps selections and the current cell on the rows they were on.
+// Plain rows compare by their texts: sorting the texts themselves, next to their rows, spares a
+// call through every row's data object and a walk to it for each comparison.
+std::vector<int> ListModel::SortedByText(int column, Qt::SortOrder order) const {
+    struct Key {
+        const QString* text;
+        int row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        keys.push_back({&rows[row]->Text(column), static_cast<int>(row)});
+    }
+    std::ranges::stable_sort(keys, [order](const Key& a, const Key& b) {
+        const int result = a.text->compare(*b.text);
+        return order == Qt::AscendingOrder ? result < 0 : result > 0;
+    });
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    for (const Key& key : keys) {
+        sorted.push_back(key.row);
+    }
+    return sorted;
+}
+
 void ListModel::MovePersistentIndexes(const std::vector<int>& sorted) {
     const QModelIndexList from = persistentIndexList();
     if (from.isEmpty()) {

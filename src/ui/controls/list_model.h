@@ -46,6 +46,7 @@ public:
 
 private:
     std::vector<int> SortedOrder(int column, Qt::SortOrder order) const;
+    std::vector<int> SortedByText(int column, Qt::SortOrder order) const;
     void MovePersistentIndexes(const std::vector<int>& order);
 
     ColourSource colours;

@@ -30,6 +30,12 @@ CMyMFCListCtrl::CMyMFCListCtrl(QWidget* parent)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(kTextPadding);
+    // Asking the header for a width on every cell added would cost more than the rest of it.
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column < static_cast<int>(columnWidths.size())) {
+            columnWidths[static_cast<std::size_t>(column)] = width;
+        }
+    });
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ResetSortIndicator();
@@ -41,9 +47,11 @@ CMyMFCListCtrl::~CMyMFCListCtrl() = default;
 void CMyMFCListCtrl::SetColumns(const QStringList& headings) {
     rows->SetHeadings(headings);
     ResetSortIndicator();
+    QHeaderView* header = horizontalHeader();
+    columnWidths.assign(static_cast<std::size_t>(headings.size()), 0);
     for (int column = 0; column < headings.size(); ++column) {
-        horizontalHeader()->resizeSection(column, metrics.horizontalAdvance(headings[column]) +
-                                                      kTextPadding);
+        header->resizeSection(column, metrics.horizontalAdvance(headings[column]) + kTextPadding);
+        columnWidths[static_cast<std::size_t>(column)] = header->sectionSize(column);
     }
 }
 
@@ -57,6 +65,7 @@ void CMyMFCListCtrl::AddRow(const QStringList& values, std::unique_ptr<ListRowDa
 
 void CMyMFCListCtrl::ClearList() {
     rows->Clear();
+    columnWidths.clear();
     ResetSortIndicator();
 }
 
@@ -90,14 +99,13 @@ void CMyMFCListCtrl::ResetSortIndicator() {
 }
 
 void CMyMFCListCtrl::WidenColumn(int column, const QString& text) {
-    QHeaderView* header = horizontalHeader();
-    const int width = header->sectionSize(column);
+    const int width = columnWidths[static_cast<std::size_t>(column)];
     if (SurelyFits(text, width)) {
         return;
     }
     const int wanted = metrics.horizontalAdvance(text) + kTextPadding;
     if (wanted > width) {
-        header->resizeSection(column, wanted);
+        horizontalHeader()->resizeSection(column, wanted);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace morvek::ui {
 
@@ -52,6 +53,8 @@ private:
     ListModel* rows;
     QFontMetrics metrics;
     std::array<qreal, 0x100> latin1Advances{};
+    // The columns' widths as the header has them.
+    std::vector<int> columnWidths;
 };
 
 } // namespace morvek::ui

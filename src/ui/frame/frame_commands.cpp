@@ -27,7 +27,7 @@ void CMainFrame::ConnectCommands() {
     ConnectHistoryCommands();
     ConnectToolCommands();
     ConnectUpdateCommand();
-    DisableCommandsOfLaterDialogs();
+    DisableSelectAll();
 }
 
 void CMainFrame::ConnectFileCommands() {
@@ -155,12 +155,10 @@ void CMainFrame::ConnectToolCommands() {
     on(base::ID_XML_DISPLAY, [this] { OpenXmlFile(base::ID_XML_FILE_FIRST); });
 }
 
-// Their dialogs come with the tools that own them.
-void CMainFrame::DisableCommandsOfLaterDialogs() {
-    for (const int id : {base::ID_EDIT_SELECT_ALL}) {
-        if (QAction* action = ribbonBar->Command(id)) {
-            action->setEnabled(false);
-        }
+// "Alle auswählen" has a button but no handler: it is never enabled.
+void CMainFrame::DisableSelectAll() {
+    if (QAction* action = ribbonBar->Command(base::ID_EDIT_SELECT_ALL)) {
+        action->setEnabled(false);
     }
 }
 

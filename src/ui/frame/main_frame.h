@@ -152,7 +152,7 @@ private:
     void ConnectLookCommands();
     void ConnectHistoryCommands();
     void ConnectToolCommands();
-    void DisableCommandsOfLaterDialogs();
+    void DisableSelectAll();
     void ConnectUpdateCommand();
     void UpdateUpdateCommand();
     void UpdateCommandStates();
