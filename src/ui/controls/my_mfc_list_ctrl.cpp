@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <algorithm>
+#include <cmath>
 
 namespace morvek::ui {
 namespace {
@@ -111,27 +112,31 @@ void CMyMFCListCtrl::WidenColumn(int column, const QString& text) {
 
 // Shaping every text would dominate filling a long list. A Latin-1 text is as wide as the sum
 // of its characters' exact advances, less kerning, so one whose sum fits needs no shaping.
-// Other characters may come from fallback fonts, so those texts are always measured.
+// Other characters may come from fallback fonts, so those texts are always measured. The
+// advances are kept in 64ths of a pixel, rounded up, so that the sum is an integer that is
+// never below the exact one.
 bool CMyMFCListCtrl::SurelyFits(const QString& text, int width) const {
-    qreal sum = 0;
+    // A text's measured width is its exact width rounded: it fits when
+    // round(sum / 64) + padding <= width.
+    const qint64 limit = static_cast<qint64>(width - kTextPadding + 1) * 64 - 33;
+    qint64 sum = 0;
     for (const QChar c : text) {
         if (c.unicode() >= latin1Advances.size()) {
             return false;
         }
         sum += latin1Advances[c.unicode()];
-        if (sum > width) {
+        if (sum > limit) {
             return false;
         }
     }
-    // A text's measured width is its exact width rounded.
-    return qRound(sum) + kTextPadding <= width;
+    return true;
 }
 
 void CMyMFCListCtrl::UseFont() {
     metrics = QFontMetrics(font());
     const QFontMetricsF exact(font());
     for (char16_t c = 0; c < latin1Advances.size(); ++c) {
-        latin1Advances[c] = exact.horizontalAdvance(QChar(c));
+        latin1Advances[c] = static_cast<quint32>(std::ceil(exact.horizontalAdvance(QChar(c)) * 64));
     }
     verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
 }

@@ -52,7 +52,8 @@ private:
 
     ListModel* rows;
     QFontMetrics metrics;
-    std::array<qreal, 0x100> latin1Advances{};
+    // The advances of the Latin-1 characters in 64ths of a pixel, rounded up.
+    std::array<quint32, 0x100> latin1Advances{};
     // The columns' widths as the header has them.
     std::vector<int> columnWidths;
 };
