@@ -23,6 +23,8 @@ install(FILES res/icons/morvek.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hi
 find_program(MORVEK_GZIP gzip REQUIRED)
 file(GLOB man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/doc/man/*.1)
 set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+# The packaging's own revision: the package is not native, its changelog is changelog.Debian.
+set(MORVEK_PACKAGE_RELEASE 1)
 configure_file(packaging/changelog.Debian.in ${packaging_dir}/changelog.Debian @ONLY)
 set(compressed_files ${packaging_dir}/changelog.Debian.gz)
 add_custom_command(OUTPUT ${packaging_dir}/changelog.Debian.gz
@@ -40,19 +42,20 @@ foreach(page ${man_pages})
 endforeach()
 add_custom_target(morvek_packaging_files ALL DEPENDS ${compressed_files})
 install(FILES ${packaging_dir}/changelog.Debian.gz packaging/copyright
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvek)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME morvek)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${MORVEK_PACKAGE_RELEASE})
 set(CPACK_PACKAGE_VENDOR "Morvek developers")
 set(CPACK_PACKAGE_CONTACT "Morvek developers <morvek@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for document portals written in XML files")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Morvek shows a document portal: a start file lists the areas, each area has a
-navigation tree, and every tree entry names a page file that the viewer converts
-into HTML and shows in an embedded browser. Command-line tools check a portal,
-search it, convert its pages and export its statistics and database tables.
+    "Morvek shows a document portal: a start file lists the areas, each area has
+a navigation tree, and every tree entry names a page file that the viewer
+converts into HTML and shows in an embedded browser. Command-line tools check
+a portal, search it, convert its pages and export its statistics and tables.
 A sample portal is installed under /usr/share/morvek/sample.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
