@@ -58,10 +58,12 @@ protected:
         options.environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
         options.environment.insert(u"TMPDIR"_s, home.path());
         options.environment.remove(u"QT_LOGGING_RULES"_s);
+        options.workingDirectory = work.path();
         return test::RunTool(QStringLiteral(MORVEK_CHECK), arguments, options);
     }
 
     QTemporaryDir home;
+    QTemporaryDir work;
 };
 
 TEST_P(CheckTool, ReportsEveryFaultOnceAtItsLine) {
@@ -79,6 +81,9 @@ TEST_P(CheckTool, ReportsEveryFaultOnceAtItsLine) {
         report.replace(root, u"ROOT"_s);
     }
     EXPECT_EQ(report, QString::fromUtf8(c.report));
+    // The sample's clocks and films would bring their player files along in a conversion.
+    EXPECT_TRUE(QDir(work.path()).isEmpty()) << "the check wrote files of its own";
+    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "the check wrote files of its own";
 }
 
 INSTANTIATE_TEST_SUITE_P(
