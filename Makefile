@@ -1,5 +1,5 @@
 # Thin wrapper around the CMake presets; every target installs what is missing first.
-.PHONY: deps build test run sanitize fuzz bench format format-check clean
+.PHONY: deps build test run sanitize fuzz bench format format-check clean package
 
 START ?= sample/Start.xml
 FUZZ_SECONDS ?= 60
@@ -16,6 +16,10 @@ test: build
 
 run: build
 	build/bin/morvek $(START)
+
+# The Debian package of the viewer and its tools, into build/.
+package: build
+	cmake --build --preset default --target package
 
 sanitize: deps
 	cmake --preset sanitize

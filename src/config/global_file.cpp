@@ -100,6 +100,20 @@ qsizetype ApplyStatistics(CPortal& portal, const xml::CTagDataArray& records, qs
 
 } // namespace
 
+QSet<QString> SectionVariableNames(const xml::CTagDataArray& records) {
+    QSet<QString> names;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const xml::CTagData& record = records[i];
+        if (!IsOpening(record, xml::TAG_LOKAL) && !IsOpening(record, xml::TAG_SYSTEM)) {
+            continue;
+        }
+        for (const NameValue& item : NameValueItems(record.value)) {
+            names.insert(base::ToUpperAscii(item.name));
+        }
+    }
+    return names;
+}
+
 QString EnvironmentSelector(const CStartContext& context) {
     return base::EqualsNoCase(context.serverName, context.startDrive) ? context.driveTypeName
                                                                       : context.serverName;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "xml/tag_data.h"
+
+#include <QSet>
 #include <QString>
 
 namespace morvek::config {
@@ -15,5 +18,9 @@ QString EnvironmentSelector(const CStartContext& context);
 // location, the rights and the statistics file, in file order. False when the file could not
 // be read (the reader has reported it); nothing of it is applied then.
 bool LoadGlobalFile(CPortal& portal, const QString& path);
+
+// The names (upper case) of the variables that any LOKAL or SYSTEM section of the global
+// file's records defines, whichever start location chooses it.
+QSet<QString> SectionVariableNames(const xml::CTagDataArray& records);
 
 } // namespace morvek::config

@@ -6,37 +6,22 @@
 #include "config/path_resolution.h"
 #include "config/portal.h"
 #include "config/record_walk.h"
+#include "config/tree_levels.h"
 #include "xml/tag_id.h"
 
-#include <array>
 #include <optional>
 
 namespace morvek::config {
 namespace {
 
-constexpr int kNoLevel = -1;
-// An item of level n is the parent for level n + 1, so the table holds one slot more than
-// the highest level.
-constexpr int kLevelSlots = 100;
-constexpr int kMaxLevel = kLevelSlots - 2;
-
-struct ItemFields {
-    QString text;
-    QString tooltip;
-    QString pageFile;
-    int image = -1;
-    int selectedImage = -1;
-    int level = kNoLevel;
-};
-
-void ReadIcons(const QString& value, ItemFields& item) {
+void ReadIcons(const QString& value, TreeItemFields& item) {
     const QStringList tokens = base::Tokenize(value, u",");
     item.image = base::ReadDecimal(base::Trim(tokens.value(0)));
     const QString selected = base::Trim(tokens.value(1));
     item.selectedImage = selected.isEmpty() ? item.image : base::ReadDecimal(selected);
 }
 
-void ReadField(const CPortal& portal, const xml::CTagData& record, ItemFields& item) {
+void ReadField(const CPortal& portal, const xml::CTagData& record, TreeItemFields& item) {
     switch (record.tagId) {
     case xml::TAG_TEXT:
         item.text = record.value;
@@ -46,15 +31,18 @@ void ReadField(const CPortal& portal, const xml::CTagData& record, ItemFields& i
         break;
     case xml::TAG_DATEI:
         item.pageFile = ResolvePath(record.value, {}, portal.variables);
+        item.pageRecord = &record;
         break;
     case xml::TAG_ICON:
         if (!record.value.isEmpty()) {
             ReadIcons(record.value, item);
+            item.iconLine = record.lineNumber;
         }
         break;
     case xml::TAG_EBENE:
         if (!record.value.isEmpty()) {
             item.level = base::ReadDecimal(record.value);
+            item.levelLine = record.lineNumber;
         }
         break;
     default:
@@ -65,8 +53,9 @@ void ReadField(const CPortal& portal, const xml::CTagData& record, ItemFields& i
 // i is the index after an opening ITEM; the item is complete at its closing record, with
 // the conditions inside it evaluated. Returns the index after the item.
 qsizetype ReadItem(const CPortal& portal, const xml::CTagDataArray& records, qsizetype i,
-                   std::optional<ItemFields>& item) {
-    ItemFields fields;
+                   std::optional<TreeItemFields>& item) {
+    TreeItemFields fields;
+    fields.line = records[i - 1].lineNumber;
     qsizetype end = records.size();
     WalkRecords(portal.rights, records, i, [&](const xml::CTagData& record, qsizetype next) {
         if (IsClosing(record, xml::TAG_ITEM)) {
@@ -88,59 +77,41 @@ public:
     explicit TreeBuilder(CMyTreeCtrl& target) : tree(target) {}
 
     // False when the item cannot be placed; loading ends then.
-    bool Insert(const ItemFields& item) {
-        const std::optional<TreeItemHandle> parent = ParentFor(item.level);
+    bool Insert(const TreeItemFields& item) {
+        const std::optional<TreeItemHandle> parent = levels.ParentFor(item.level);
         if (!parent) {
             return false;
         }
-        previousParent = *parent;
         const qsizetype index = static_cast<qsizetype>(tree.items.size());
         const TreeItemHandle handle =
             tree.window->InsertItem(*parent, item.text, item.image, item.selectedImage, index);
         if (handle == kNoTreeItem) {
             return false;
         }
-        if (item.level != kNoLevel) {
-            parents[static_cast<size_t>(item.level) + 1] = handle;
-        }
+        levels.Placed(item.level, *parent, handle);
         tree.items.push_back(
             std::make_unique<CTreeItem>(CTreeItem{item.pageFile, item.tooltip, handle, &tree}));
         return true;
     }
 
 private:
-    std::optional<TreeItemHandle> ParentFor(int level) const {
-        if (level == kNoLevel) {
-            return previousParent;
-        }
-        if (level == 0) {
-            return kNoTreeItem;
-        }
-        if (level < 0 || level > kMaxLevel) {
-            return std::nullopt;
-        }
-        const TreeItemHandle parent = parents[static_cast<size_t>(level)];
-        return parent == kNoTreeItem ? std::nullopt : std::optional(parent);
-    }
-
     CMyTreeCtrl& tree;
-    std::array<TreeItemHandle, kLevelSlots> parents{};
-    TreeItemHandle previousParent = kNoTreeItem;
+    TreeLevels levels;
 };
 
-bool FillTree(const CPortal& portal, const xml::CTagDataArray& records, CMyTreeCtrl& tree) {
-    TreeBuilder builder(tree);
+} // namespace
+
+bool ReadTreeItems(const CPortal& portal, const xml::CTagDataArray& records,
+                   const std::function<bool(const TreeItemFields&)>& visit) {
     return WalkRecords(portal.rights, records, 0, [&](const xml::CTagData& record, qsizetype next) {
         if (!IsOpening(record, xml::TAG_ITEM)) {
             return next;
         }
-        std::optional<ItemFields> item;
+        std::optional<TreeItemFields> item;
         const qsizetype after = ReadItem(portal, records, next, item);
-        return item && !builder.Insert(*item) ? kStopWalk : after;
+        return item && !visit(*item) ? kStopWalk : after;
     });
 }
-
-} // namespace
 
 CMyTreeCtrl* LoadTree(CPortal& portal, int tab) {
     const qsizetype area = static_cast<qsizetype>(tab) - portal.areas.tabOffset;
@@ -158,7 +129,10 @@ CMyTreeCtrl* LoadTree(CPortal& portal, int tab) {
     if (!ReadPortalFile(tree.treeFile, xml::TreeFileTags, records)) {
         return nullptr;
     }
-    return FillTree(portal, records, tree) ? &tree : nullptr;
+    TreeBuilder builder(tree);
+    const bool complete = ReadTreeItems(
+        portal, records, [&builder](const TreeItemFields& item) { return builder.Insert(item); });
+    return complete ? &tree : nullptr;
 }
 
 } // namespace morvek::config

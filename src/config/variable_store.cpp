@@ -78,7 +78,14 @@ void CVariableStore::ExpandVariables(QString& text) const {
 // The part before a reference holds no "%" any more: it is moved into `done` and never searched
 // again, which is the same as searching again from the start, and dropping an unknown
 // reference does not move the rest of the text.
-std::optional<QString> CVariableStore::ExpandWithinBound(QString& text) const {
+QStringList CVariableStore::UndefinedNames(QString text) const {
+    QStringList undefined;
+    ExpandWithinBound(text, &undefined);
+    return undefined;
+}
+
+std::optional<QString> CVariableStore::ExpandWithinBound(QString& text,
+                                                         QStringList* undefined) const {
     const qsizetype limit = text.size() + kMaxGrowth;
     QString done;
     qsizetype from = 0;
@@ -97,6 +104,9 @@ std::optional<QString> CVariableStore::ExpandWithinBound(QString& text) const {
         const QString name = text.sliced(start + 1, end - start - 1);
         const std::optional<QString> value = GetVariable(name);
         if (!value) {
+            if (undefined) {
+                undefined->append(name);
+            }
             continue;
         }
         ++substitutions;

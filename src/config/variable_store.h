@@ -18,6 +18,9 @@ public:
     // Replaces every %Name% reference, searching again from the start after each one. A text
     // that would grow by more than 1 MiB characters is cut there, with a log line.
     void ExpandVariables(QString& text) const;
+    // The names of the references that expanding the text drops because nothing defines
+    // them, in the order met.
+    QStringList UndefinedNames(QString text) const;
     void EnumerateVariables(bool isSystem, QStringList& names, QStringList& values) const;
     // Empties both maps and the applied sections; the process environment keeps its entries.
     void Clear();
@@ -28,7 +31,8 @@ public:
 
 private:
     // Expands as ExpandVariables does; returns the name whose value was cut to keep the bound.
-    std::optional<QString> ExpandWithinBound(QString& text) const;
+    // Names that nothing defines are added to `undefined` when it is given.
+    std::optional<QString> ExpandWithinBound(QString& text, QStringList* undefined = nullptr) const;
 };
 
 } // namespace morvek::config

@@ -109,6 +109,10 @@ bool IsPathVariable(int tagId) {
     return tagId == xml::TAG_FILM_EX_FILE || tagId == xml::TAG_FILM_EX_IMAGE;
 }
 
+ReferenceKind PathKind(int tagId) {
+    return tagId == xml::TAG_FILM_EX_IMAGE ? ReferenceKind::Image : ReferenceKind::Film;
+}
+
 } // namespace
 
 qsizetype HandleFilm(CPageConverter& converter, qsizetype index, QString& output) {
@@ -120,7 +124,7 @@ qsizetype HandleFilm(CPageConverter& converter, qsizetype index, QString& output
         const QString& value = tags[i].value;
         switch (tags[i].tagId) {
         case xml::TAG_DATEI:
-            film.file = converter.Resolve(value, converter.pageFolder);
+            film.file = converter.ResolveFile(ReferenceKind::Film, tags[i], converter.pageFolder);
             break;
         case xml::TAG_FARBE:
             film.background = value;
@@ -169,7 +173,9 @@ qsizetype HandleExtendedFilm(CPageConverter& converter, qsizetype index, QString
             widthAttr = u"width='" + value + u'\'';
         } else if (const QString name = FlashVariableName(tagId); !name.isEmpty()) {
             flashvars +=
-                name + u'=' + (IsPathVariable(tagId) ? converter.Resolve(value) : value) + u'&';
+                name + u'=' +
+                (IsPathVariable(tagId) ? converter.ResolveFile(PathKind(tagId), tags[i]) : value) +
+                u'&';
             stretchingGiven = stretchingGiven || tagId == xml::TAG_FILM_EX_STRETCHING;
         }
         return i + 1;

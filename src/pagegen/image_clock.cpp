@@ -56,7 +56,7 @@ qsizetype HandleImage(CPageConverter& converter, qsizetype index, QString& outpu
         const QString& value = tags[i].value;
         switch (tags[i].tagId) {
         case xml::TAG_DATEI:
-            image.source = converter.Resolve(value);
+            image.source = converter.ResolveFile(ReferenceKind::Image, tags[i]);
             break;
         case xml::TAG_RAHMEN:
             image.border = value;
@@ -71,7 +71,7 @@ qsizetype HandleImage(CPageConverter& converter, qsizetype index, QString& outpu
             image.sizeAttr = SizeAttribute(value);
             break;
         case xml::TAG_LINKAKTION:
-            image.link = ResolveLinkTarget(converter, value);
+            image.link = ResolveLinkTarget(converter, tags[i]);
             break;
         default:
             break;

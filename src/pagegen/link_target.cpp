@@ -7,7 +7,22 @@
 namespace morvek::pagegen {
 namespace {
 
-// The page path of an HTML(path) target, or nothing for any other target.
+QString ResolveTarget(CPageConverter& converter, const QString& value) {
+    if (base::StartsWithNoCase(value, u"app:") || base::StartsWithNoCase(value, u"prog:")) {
+        return value;
+    }
+    const QString target = converter.Resolve(value);
+    if (converter.document.references) {
+        return target;
+    }
+    if (const std::optional<QString> page = LinkedPage(target)) {
+        return ConvertPage(converter.document, *page).value_or(target);
+    }
+    return target;
+}
+
+} // namespace
+
 std::optional<QString> LinkedPage(const QString& target) {
     const QString text = base::Trim(target);
     const qsizetype open = text.indexOf(u'(');
@@ -17,15 +32,10 @@ std::optional<QString> LinkedPage(const QString& target) {
     return text.mid(open + 1, text.size() - 1 - (open + 1));
 }
 
-} // namespace
-
-QString ResolveLinkTarget(CPageConverter& converter, const QString& value) {
-    if (base::StartsWithNoCase(value, u"app:") || base::StartsWithNoCase(value, u"prog:")) {
-        return value;
-    }
-    const QString target = converter.Resolve(value);
-    if (const std::optional<QString> page = LinkedPage(target)) {
-        return ConvertPage(converter.document, *page).value_or(target);
+QString ResolveLinkTarget(CPageConverter& converter, const xml::CTagData& record) {
+    const QString target = ResolveTarget(converter, record.value);
+    if (converter.document.references) {
+        converter.document.references->Referenced(ReferenceKind::Link, record, target);
     }
     return target;
 }

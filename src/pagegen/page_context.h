@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagegen/page_counter.h"
+#include "pagegen/page_references.h"
 #include "pagegen/program_table.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ struct PageContext {
     // Pages converted for links since the outermost page of the chain began; pages that all
     // link to each other would otherwise be converted a factorial number of times.
     int linkedConversions = 0;
+    // Set, the conversion only reports what the page refers to (not owned).
+    PageReferences* references = nullptr;
 };
 
 // The most pages one shown page may convert for its links, directly or through linked pages;

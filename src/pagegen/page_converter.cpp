@@ -11,20 +11,8 @@
 #include "xml/tag_id.h"
 #include "xml/tag_reader.h"
 
-#include <QFileInfo>
-
 namespace morvek::pagegen {
 namespace {
-
-// The file behind a page path, spelled one way however the path was written.
-QString PageIdentity(const platform::PortalFile& page) {
-    if (page.host.isEmpty()) {
-        return page.path; // names no file here; reading it reports that
-    }
-    const QFileInfo info(page.host);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
-}
 
 // Marks a page as being converted for as long as the object lives.
 class ChainEntry final {
@@ -38,13 +26,9 @@ private:
     QStringList& chain;
 };
 
-// Reads the page's records into the converter; ZORV_Page names the page's folder from now on.
+// Reads the page's records into the converter.
 bool ReadPage(CPageConverter& converter, const platform::PortalFile& page) {
-    converter.pagePath = page.path;
-    converter.pageFolder = page.folder;
-    converter.document.variables.SetVariable(
-        QStringLiteral("ZORV_Page"), platform::WithoutTrailingSeparators(converter.pageFolder),
-        false);
+    EnterPage(converter, page);
     xml::CTagReadState state;
     return xml::ReadTagFile(page, state, xml::PageFileTags, converter.tags, true);
 }
@@ -53,6 +37,23 @@ bool ReadPage(CPageConverter& converter, const platform::PortalFile& page) {
 
 QString CPageConverter::Resolve(const QString& value, const QString& base) const {
     return config::ResolvePath(value, base, document.variables);
+}
+
+QString CPageConverter::ResolveFile(ReferenceKind kind, const xml::CTagData& record,
+                                    const QString& base) const {
+    const QString path = Resolve(record.value, base);
+    if (document.references) {
+        document.references->Referenced(kind, record, path);
+    }
+    return path;
+}
+
+void EnterPage(CPageConverter& converter, const platform::PortalFile& page) {
+    converter.pagePath = page.path;
+    converter.pageFolder = page.folder;
+    converter.document.variables.SetVariable(
+        QStringLiteral("ZORV_Page"), platform::WithoutTrailingSeparators(converter.pageFolder),
+        false);
 }
 
 qsizetype EnterCondition(const CPageConverter& converter, qsizetype index) {
@@ -69,7 +70,7 @@ std::optional<QString> ConvertPage(PageContext& document, const QString& pagePat
     // A page that links to itself, directly or through other pages, keeps that link as it
     // stands instead of being converted without end.
     const platform::PortalFile page = platform::MapPortalFile(pagePath);
-    const QString identity = PageIdentity(page);
+    const QString identity = platform::FileIdentity(page);
     if (document.pagesInProgress.contains(identity)) {
         return std::nullopt;
     }

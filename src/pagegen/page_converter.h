@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pagegen/page_context.h"
+#include "platform/portal_file.h"
 #include "xml/tag_data.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ struct CPageConverter {
 
     // ResolvePath with the document's variables; an empty base leaves relative paths relative.
     QString Resolve(const QString& value, const QString& base = {}) const;
+    // Resolves the value of a record that names a file and reports it to the context's
+    // watcher, when there is one.
+    QString ResolveFile(ReferenceKind kind, const xml::CTagData& record,
+                        const QString& base = {}) const;
 
     PageContext& document;
     QString pageFolder; // drive and folder of pagePath, with trailing separator
@@ -29,6 +34,9 @@ struct CPageConverter {
 
 // Hands the page's text written so far to takeText, when `output` is the page's output.
 void PassOnPageText(const CPageConverter& converter, QString& output);
+
+// Makes the page the one the converter works on; ZORV_Page names the page's folder from now on.
+void EnterPage(CPageConverter& converter, const platform::PortalFile& page);
 
 // Converts a page file into an HTML file in the temporary folder. The target is the file's
 // path, or pagePath itself for a web or file address; nothing when the conversion failed

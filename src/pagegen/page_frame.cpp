@@ -1,7 +1,6 @@
 #include "pagegen/page_frame.h"
 
 #include "base/template_text.h"
-#include "base/trim.h"
 #include "pagegen/element_wrappers.h"
 #include "pagegen/media_elements.h"
 #include "pagegen/page_converter.h"
@@ -34,9 +33,9 @@ void ReadPageChild(const CPageConverter& converter, const xml::CTagData& record,
         frame.title = base::FillTemplate(u"<title>%s</title>\r\n", {value});
         break;
     case xml::TAG_DATEI:
-        frame.backgroundImage =
-            base::FillTemplate(u"style=\"background-image:url(%s)\"",
-                               {converter.Resolve(value, converter.pageFolder)});
+        frame.backgroundImage = base::FillTemplate(
+            u"style=\"background-image:url(%s)\"",
+            {converter.ResolveFile(ReferenceKind::Background, record, converter.pageFolder)});
         break;
     case xml::TAG_FARBE:
         frame.backgroundColour = BackgroundColourStyle(value);
@@ -44,7 +43,7 @@ void ReadPageChild(const CPageConverter& converter, const xml::CTagData& record,
     case xml::TAG_CSS:
         frame.styleSheet =
             base::FillTemplate(u"<link rel=\"stylesheet\" type=\"text/css\" href=\"%s\">\r\n",
-                               {converter.Resolve(base::Trim(value))});
+                               {converter.ResolveFile(ReferenceKind::StyleSheet, record)});
         break;
     case xml::TAG_ATTACHMENT:
         frame.attachment = base::FillTemplate(u"style=\"background-attachment:%s\"", {value});

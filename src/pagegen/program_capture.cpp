@@ -41,7 +41,7 @@ qsizetype ReadProgramEntry(CPageConverter& converter, qsizetype index) {
             name = value;
             break;
         case xml::TAG_P_PROGRAMM:
-            entry.program = converter.Resolve(value);
+            entry.program = converter.ResolveFile(ReferenceKind::Program, tags[i]);
             break;
         case xml::TAG_P_PARAMETER:
             entry.parameter = converter.Resolve(value);

@@ -50,6 +50,11 @@ QString WriteResourceFile(const QString& type, int id, const QString& folder,
 
 void ProvideResourceFile(const QString& type, int id, const QString& folder,
                          const QString& fileName) {
+    // Without a temporary folder, as when a page's references are only checked, nothing is
+    // written: the name alone would put the file into the current folder.
+    if (folder.isEmpty()) {
+        return;
+    }
     if (!QFileInfo::exists(platform::HostPath(JoinFolder(folder, fileName)))) {
         WriteResourceFile(type, id, folder, fileName);
     }

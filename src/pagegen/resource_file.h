@@ -10,7 +10,8 @@ namespace morvek::pagegen {
 QString WriteResourceFile(const QString& type, int id, const QString& folder,
                           const QString& fileName);
 
-// Writes the resource into the temporary folder unless a file of that name is there.
+// Writes the resource into the temporary folder unless a file of that name is there; nothing
+// without a folder.
 void ProvideResourceFile(const QString& type, int id, const QString& folder,
                          const QString& fileName);
 

@@ -76,7 +76,7 @@ qsizetype HandleTableRow(CPageConverter& converter, qsizetype index, QString& ou
             row.linkText = value;
             break;
         case xml::TAG_LINKAKTION:
-            row.link = ResolveLinkTarget(converter, value);
+            row.link = ResolveLinkTarget(converter, tags[i]);
             break;
         case xml::TAG_LINKTOOLTIP:
             row.tooltip = value;

@@ -104,7 +104,7 @@ qsizetype HandleTextArea(CPageConverter& converter, qsizetype index, QString& ou
             area.align = record.value;
             break;
         case xml::TAG_LINKAKTION:
-            area.link = ResolveLinkTarget(converter, record.value);
+            area.link = ResolveLinkTarget(converter, record);
             break;
         default:
             break;

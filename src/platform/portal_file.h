@@ -14,4 +14,8 @@ struct PortalFile {
 
 PortalFile MapPortalFile(const QString& portalPath);
 
+// The file behind a portal file, spelled one way however the path was written: its canonical
+// host path; the portal path itself for one that names no file here.
+QString FileIdentity(const PortalFile& file);
+
 } // namespace morvek::platform

@@ -10,6 +10,8 @@ namespace morvek::xml {
 struct CTagData {
     int tagId = 0;
     bool isOpen = false;
+    // The line the tag stands on (a CDATA block: its start line), counted from 1.
+    int lineNumber = 0;
     // Opening tags: the text that follows the tag; the CDATA record holds its block.
     QString value;
     // Opening tags: attribute name (upper case) to value.

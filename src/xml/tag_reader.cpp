@@ -44,6 +44,7 @@ public:
                 return outcome == Outcome::End;
             }
             CTagData& record = records.Append();
+            record.lineNumber = PlaceOf(tag).lineNumber;
             if (!Identify(tag, record)) {
                 return false;
             }

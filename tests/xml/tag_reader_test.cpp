@@ -1,5 +1,7 @@
 #include "read_result.h"
+#include "support/fake_host.h"
 
+#include <QBuffer>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -169,6 +171,24 @@ TEST(TagReader, ReadsCdataBlocksOfPageFiles) {
          {u"<ANKER>a", u"</ANKER>"}},
     }};
     ExpectReads(PageFileTags, cases);
+}
+
+// The checker reports a finding at the line of its tag: a tag's own line, also for a value
+// that goes on over more lines, and a CDATA block's start line.
+TEST(TagReader, NotesTheLineOfEveryTag) {
+    test::FakeHost host;
+    QBuffer buffer;
+    buffer.setData("<XML>\n<!-- Kommentar\n-->\n<TEXT>A\nB</TEXT><ANKER>a</ANKER>\n\n"
+                   "<![CDATA[\n<p>x</p>\n]]>\n</XML>\n");
+    buffer.open(QIODevice::ReadOnly);
+    CTagReadState state;
+    CTagDataArray records;
+    ASSERT_TRUE(ReadTagDevice(buffer, state, PageFileTags, records));
+    std::vector<int> lines;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        lines.push_back(records[i].lineNumber);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{1, 4, 5, 5, 5, 7, 10}));
 }
 
 TEST(TagReader, RefusesCdataBlocksOutsidePageFiles) {
