@@ -1,6 +1,7 @@
 #include "app/check_report.h"
 
 #include "base/template_text.h"
+#include "platform/path_mapping.h"
 
 #include <algorithm>
 
@@ -31,11 +32,13 @@ qsizetype CheckReport::ErrorCount() const {
                          [](const CheckFinding& finding) { return finding.isError; });
 }
 
+// Each finding's file as this host names it, so that editors and terminals open it from the
+// report; the texts keep the portal's own spelling.
 void CheckReport::Write(QTextStream& out) const {
     for (const CheckFinding& finding : findings) {
         out << base::FillTemplate(
             u"%s:%d: %s: %s\n",
-            {finding.place.file, finding.place.line,
+            {platform::HostPath(finding.place.file), finding.place.line,
              finding.isError ? QStringLiteral("Fehler") : QStringLiteral("Warnung"), finding.text});
     }
     const qsizetype errors = ErrorCount();
