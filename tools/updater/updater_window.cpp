@@ -43,19 +43,19 @@ void UpdaterWindow::SetStatus(const QString& text) {
 
 void UpdaterWindow::SetProgress(qint64 done, qint64 total) {
     // The bar counts in kibibytes, so that any program size fits its int range.
-    progressBar->setRange(0, int(std::max<qint64>(total / 1024, 1)));
-    progressBar->setValue(int(done / 1024));
+    progressBar->setRange(0, static_cast<int>(std::max<qint64>(total / 1024, 1)));
+    progressBar->setValue(static_cast<int>(done / 1024));
 }
 
 void UpdaterWindow::SetCancellable(bool cancellable) {
     button->setEnabled(cancellable);
 }
 
+// The message says how it ended; a full bar would read as success after a refusal too.
 void UpdaterWindow::ShowEnd(const QString& message) {
     atEnd = true;
     statusText->setText(message);
-    progressBar->setRange(0, 1);
-    progressBar->setValue(1);
+    progressBar->hide();
     button->setText(QStringLiteral("Schließen"));
     button->setEnabled(true);
 }
