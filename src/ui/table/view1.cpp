@@ -252,18 +252,21 @@ bool CView1::CanSave() const {
     return model->rowCount() > 0;
 }
 
+// The dialog opens over the window without an event loop of its own; the file is written
+// once one is chosen. It asks before it replaces a file.
 void CView1::SaveAs() {
     if (!CanSave()) {
         return;
     }
-    QFileDialog dialog(this, QStringLiteral("Speichern unter"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
+    auto* dialog = new QFileDialog(this, QStringLiteral("Speichern unter"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters(
         {QStringLiteral("CSV Dateien (*.csv)"), QStringLiteral("Alle Dateien (*.*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        ExportListToCsv(*list, dialog.selectedFiles().constFirst());
-    }
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [this](const QString& path) { ExportListToCsv(*list, path); });
+    dialog->open();
 }
 
 void CView1::SortByColumn(int column) {

@@ -290,16 +290,18 @@ TEST_F(View1Test, SaveAsWritesTheTableAsShown) {
     ASSERT_TRUE(view.CanSave());
     view.List().horizontalHeader()->moveSection(2, 0);
     view.SortByColumn(1);
-    const QString path = temp.filePath(u"artikel.csv"_s);
-    DialogAnswer<QFileDialog> save([&path](QFileDialog& dialog) {
-        EXPECT_EQ(dialog.nameFilters(),
-                  QStringList({u"CSV Dateien (*.csv)"_s, u"Alle Dateien (*.*)"_s}));
-        EXPECT_EQ(dialog.defaultSuffix(), u"csv"_s);
-        dialog.selectFile(path);
-        static_cast<QDialog&>(dialog).accept();
-    });
     view.SaveAs();
-    EXPECT_EQ(save.answered, 1);
+    auto* dialog = view.findChild<QFileDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(dialog->nameFilters(),
+              QStringList({u"CSV Dateien (*.csv)"_s, u"Alle Dateien (*.*)"_s}));
+    EXPECT_EQ(dialog->defaultSuffix(), u"csv"_s);
+    // The file the user chose in it.
+    const QString path = temp.filePath(u"artikel.csv"_s);
+    emit dialog->fileSelected(path);
+    dialog->close();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\"Preis\",\"Nr\",\"Name\"\r\n"
