@@ -5,7 +5,7 @@
 
 include(GNUInstallDirs)
 
-install(TARGETS morvek morvek-check morvek-convert morvek-inspect morvek-query morvek-search
+install(TARGETS morvek morvek-check morvek-convert morvek-report morvek-query morvek-search
     morvek-stats RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(DIRECTORY sample/ DESTINATION ${CMAKE_INSTALL_DATADIR}/morvek/sample)

@@ -28,7 +28,7 @@ private:
 
 } // namespace
 
-// morvek-inspect [/USER=name] [/SERVER=name] [/BENUTZER] START: opens the start file as the
+// morvek-report [/USER=name] [/SERVER=name] [/BENUTZER] START: opens the start file as the
 // viewer does and prints what a user of this workstation sees of the portal. Any message
 // shown on the way makes the exit code 1.
 int main(int argc, char** argv) {
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     morvek::app::CMorvekApp app;
     app.InitInstance(application.arguments().mid(1));
     if (app.commandLine.fileName.isEmpty()) {
-        QTextStream(stderr) << "Aufruf: morvek-inspect [/USER=name] [/SERVER=name] [/BENUTZER] "
+        QTextStream(stderr) << "Aufruf: morvek-report [/USER=name] [/SERVER=name] [/BENUTZER] "
                                "STARTDATEI\n";
         app.ExitInstance();
         return 2;

@@ -20,8 +20,8 @@ QString NotAFile(const QString& path) {
     return path + u" ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket."_s;
 }
 
-// A portal of one area in a folder of its own, inspected by morvek-inspect as a process.
-class InspectTool : public testing::Test {
+// A portal of one area in a folder of its own, read by morvek-report as a process.
+class ReportTool : public testing::Test {
 protected:
     QString WriteStart(const QString& global, const QString& tree,
                        const QByteArray& more = {}) const {
@@ -35,7 +35,7 @@ protected:
         return files.Write(QString::fromLatin1(name), text);
     }
 
-    test::ToolRun Inspect(const QStringList& arguments, const QString& loggingRules = {}) const {
+    test::ToolRun Report(const QStringList& arguments, const QString& loggingRules = {}) const {
         test::ToolOptions options;
         options.environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
         options.environment.insert(u"TMPDIR"_s, home.path());
@@ -43,7 +43,7 @@ protected:
         if (!loggingRules.isEmpty()) {
             options.environment.insert(u"QT_LOGGING_RULES"_s, loggingRules);
         }
-        return test::RunTool(QStringLiteral(MORVEK_INSPECT), arguments, options);
+        return test::RunTool(QStringLiteral(MORVEK_REPORT), arguments, options);
     }
 
     test::TempFiles files;
@@ -58,14 +58,14 @@ struct MessageCase {
     const char* message; // part of standard error; nullptr: nothing there, exit code 0
 };
 
-class InspectToolMessages : public InspectTool, public testing::WithParamInterface<MessageCase> {};
+class ReportToolMessages : public ReportTool, public testing::WithParamInterface<MessageCase> {};
 
 // A report of a portal that the viewer would complain about is no clean report.
-TEST_P(InspectToolMessages, AnyMessageMakesTheExitCode1) {
+TEST_P(ReportToolMessages, AnyMessageMakesTheExitCode1) {
     const MessageCase& c = GetParam();
     const QString global =
         c.globalExists ? Write("Global.xml", kGlobal) : files.Path(u"Fehlt.xml"_s);
-    const test::ToolRun run = Inspect({WriteStart(global, Write("Baum.xml", c.tree), c.moreStart)});
+    const test::ToolRun run = Report({WriteStart(global, Write("Baum.xml", c.tree), c.moreStart)});
     EXPECT_EQ(run.exitCode, c.message ? 1 : 0);
     if (c.message) {
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
@@ -76,7 +76,7 @@ TEST_P(InspectToolMessages, AnyMessageMakesTheExitCode1) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InspectTool, InspectToolMessages,
+    ReportTool, ReportToolMessages,
     testing::Values(
         MessageCase{"Clean", {}, kTree, true, nullptr},
         MessageCase{"SyntaxErrorInTheStartFile", "<BEREICH><NAME>Zweiter</NAME\n", kTree, true,
@@ -99,23 +99,22 @@ struct SpecialCase {
     bool fifo; // else the endless device /dev/zero
 };
 
-class InspectToolSpecialFiles : public InspectTool,
-                                public testing::WithParamInterface<SpecialCase> {};
+class ReportToolDeviceFiles : public ReportTool, public testing::WithParamInterface<SpecialCase> {};
 
 // Devices and pipes are no portal files: reading one would never end or never begin.
-TEST_P(InspectToolSpecialFiles, AreReportedAsFilesThatCannotBeOpened) {
+TEST_P(ReportToolDeviceFiles, AreReportedAsFilesThatCannotBeOpened) {
     const test::Fifo fifo;
     const SpecialCase& c = GetParam();
     const QString special = c.fifo ? fifo.Path() : u"/dev/zero"_s;
     const QString global = c.role == Role::Global ? special : Write("Global.xml", kGlobal);
     const QString tree = c.role == Role::Tree ? special : Write("Baum.xml", kTree);
-    const test::ToolRun run = Inspect({c.role == Role::Start ? special : WriteStart(global, tree)});
+    const test::ToolRun run = Report({c.role == Role::Start ? special : WriteStart(global, tree)});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(QString::fromUtf8(run.err).contains(NotAFile(special))) << run.err.toStdString();
     EXPECT_EQ(run.out.contains("  Allgemein  [Icon 3]"), c.role != Role::Start);
 }
 
-INSTANTIATE_TEST_SUITE_P(InspectTool, InspectToolSpecialFiles,
+INSTANTIATE_TEST_SUITE_P(ReportTool, ReportToolDeviceFiles,
                          testing::Values(SpecialCase{"StartDevice", Role::Start, false},
                                          SpecialCase{"StartFifo", Role::Start, true},
                                          SpecialCase{"GlobalDevice", Role::Global, false},
@@ -127,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(InspectTool, InspectToolSpecialFiles,
                          });
 
 // The log window of a user stays empty; the logging category still traces the run.
-TEST_F(InspectTool, TheLogCategoryTracesAUsersRunOnStandardError) {
+TEST_F(ReportTool, TheLogCategoryTracesAUsersRunOnStandardError) {
     const QString start = WriteStart(Write("Global.xml", kGlobal), Write("Baum.xml", kTree));
-    const test::ToolRun run = Inspect({u"/BENUTZER"_s, start}, u"morvek.log.info=true"_s);
+    const test::ToolRun run = Report({u"/BENUTZER"_s, start}, u"morvek.log.info=true"_s);
     EXPECT_EQ(run.exitCode, 0);
     const QString err = QString::fromUtf8(run.err);
     EXPECT_TRUE(err.contains(u"morvek.log: Startdatei: "_s + start + u'\n'))
@@ -140,7 +139,7 @@ TEST_F(InspectTool, TheLogCategoryTracesAUsersRunOnStandardError) {
 }
 
 // Each value refers twice to the one before: unbounded, V30 alone would need 128 GiB.
-TEST_F(InspectTool, DoublingVariablesOfTheGlobalFileAreCut) {
+TEST_F(ReportTool, DoublingVariablesOfTheGlobalFileAreCut) {
     QByteArray section = "V0 = " + QByteArray(64, 'x') + ",\n";
     for (int i = 1; i <= 30; ++i) {
         section += QStringLiteral("V%1 = %V%2%%V%2%,\n").arg(i).arg(i - 1).toLatin1();
@@ -148,7 +147,7 @@ TEST_F(InspectTool, DoublingVariablesOfTheGlobalFileAreCut) {
     const QString global = Write("Global.xml", "<ENVIRONMENT>\n<LOKAL name=\"standard\">\n" +
                                                    section + "</LOKAL>\n</ENVIRONMENT>\n");
     const test::ToolRun run =
-        Inspect({WriteStart(global, Write("Baum.xml", kTree))}, u"morvek.log.info=true"_s);
+        Report({WriteStart(global, Write("Baum.xml", kTree))}, u"morvek.log.info=true"_s);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("morvek.log: Variable V15: Wert nach 1048586 Zeichen "
                                  "abgeschnitten\n"));
