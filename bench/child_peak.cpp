@@ -15,7 +15,10 @@ long PeakBytesOfProgram(const QString& report, const QStringList& arguments) {
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
-    PeakBytesOfChild([&] { execv("/usr/bin/time", argv.data()); });
+    PeakBytesOfChild([&] {
+        SilenceStandardOutput();
+        execv("/usr/bin/time", argv.data());
+    });
     QFile file(report);
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLong() * 1024L : -1;
 }

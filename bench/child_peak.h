@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QStringList>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace morvek::bench {
+
+// In a child: what a program prints is no part of a benchmark's report.
+inline void SilenceStandardOutput() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+}
 
 // The peak resident size in bytes of a child process that runs `work` and ends; -1 when no
 // child could be started. Children forked at the same point share what the parent holds, so

@@ -1,7 +1,8 @@
 // Page reading and conversion against their baselines, measured in the same run:
 //  - ReadTagFile / reading the same page's lines with QFile::readLine;
-//  - morvek-convert converting the page / a process that reads the page, decodes it and writes
-//    as many UTF-16LE bytes as the conversion wrote (both whole processes, as a user runs them);
+//  - morvek-convert converting the page / morvek-decode-write, a program that reads the page,
+//    decodes it and writes as many UTF-16LE bytes as the conversion wrote (both whole
+//    processes, as a user runs them);
 //  - morvek-convert's peak memory above that for an empty page, per byte of the page;
 //  - converting a style sheet with "%" signs / the same without them, and the style sheet
 //    twice as long / once (both stay near 1 and 2 when expansion is linear).
@@ -18,10 +19,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -96,20 +95,6 @@ qint64 ConvertedSize() {
     return size;
 }
 
-// What any converter has to do: read the file, decode it and write the page's bytes.
-void DecodeAndWrite() {
-    QFile in(Files().page);
-    QFile out(Files().output);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return;
-    }
-    const QString text = QString::fromLatin1(in.readAll());
-    QStringEncoder encoder(QStringConverter::Utf16LE);
-    QByteArray bytes = encoder.encode(text);
-    bytes.resize(ConvertedSize());
-    out.write(bytes);
-}
-
 template <typename Measured, typename Baseline>
 void Ratio(benchmark::State& state, Measured measured, Baseline baseline) {
     bench::SilentMessageSink sink;
@@ -123,13 +108,20 @@ void ReadTagFileToReadLines(benchmark::State& state) {
     Ratio(state, ReadTags, ReadLines);
 }
 
-// The page's path that the program prints is no part of the benchmark's report.
 void RunConvert() {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    dup2(nowhere, STDOUT_FILENO);
+    bench::SilenceStandardOutput();
     const QByteArray out = QFile::encodeName(Files().folder.filePath(QStringLiteral("out")));
     const QByteArray page = QFile::encodeName(Files().page);
     execl(MORVEK_CONVERT, MORVEK_CONVERT, "--temp", out.constData(), page.constData(), nullptr);
+}
+
+// What any converter has to do: read the page, decode it and write the converted page's bytes.
+void RunDecodeAndWrite() {
+    const QByteArray page = QFile::encodeName(Files().page);
+    const QByteArray out = QFile::encodeName(Files().output);
+    const QByteArray bytes = QByteArray::number(ConvertedSize());
+    execl(MORVEK_DECODE_WRITE, MORVEK_DECODE_WRITE, page.constData(), out.constData(),
+          bytes.constData(), nullptr);
 }
 
 void MorvekConvertToDecodeAndWrite(benchmark::State& state) {
@@ -138,7 +130,7 @@ void MorvekConvertToDecodeAndWrite(benchmark::State& state) {
     ConvertedSize();
     bench::MeasureRatio(
         state, [] { return bench::Seconds([] { bench::PeakBytesOfChild(RunConvert); }); },
-        [] { return bench::Seconds([] { bench::PeakBytesOfChild(DecodeAndWrite); }); });
+        [] { return bench::Seconds([] { bench::PeakBytesOfChild(RunDecodeAndWrite); }); });
 }
 
 void ConversionPeakBytesPerPageByte(benchmark::State& state) {
@@ -172,7 +164,10 @@ void StyleSheetTwiceAsLongToOnce(benchmark::State& state) {
 }
 
 BENCHMARK(ReadTagFileToReadLines)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(MorvekConvertToDecodeAndWrite)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MorvekConvertToDecodeAndWrite)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ConversionPeakBytesPerPageByte)->UseManualTime()->Iterations(1);
 BENCHMARK(StyleSheetWithPercentToWithout)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StyleSheetTwiceAsLongToOnce)->UseManualTime()->Unit(benchmark::kMillisecond);

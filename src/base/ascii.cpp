@@ -2,11 +2,6 @@
 
 namespace morvek::base {
 
-QChar ToUpperAscii(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
-}
-
 QString ToUpperAscii(QStringView text) {
     QString result(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {

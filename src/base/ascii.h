@@ -6,7 +6,11 @@
 // names compare the same on every host and locale.
 namespace morvek::base {
 
-QChar ToUpperAscii(QChar c);
+// Inline: it is called for every character of every name compared.
+inline QChar ToUpperAscii(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+}
 QString ToUpperAscii(QStringView text);
 bool EqualsNoCase(QStringView a, QStringView b);
 // Less than, equal to or greater than zero as `a` sorts before, with or after `b`, character

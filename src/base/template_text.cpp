@@ -112,15 +112,33 @@ QString Format(const Conversion& conv, const TemplateArg& arg) {
     return body.rightJustified(conv.width);
 }
 
+// The room the result needs when every argument is text used as it stands.
+qsizetype ExpectedSize(QStringView pattern, std::initializer_list<TemplateArg> args) {
+    qsizetype size = pattern.size();
+    for (const TemplateArg& arg : args) {
+        if (const auto* s = std::get_if<QString>(&arg)) {
+            size += s->size();
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 QString FillTemplate(QStringView pattern, std::initializer_list<TemplateArg> args) {
     QString result;
-    result.reserve(pattern.size());
+    result.reserve(ExpectedSize(pattern, args));
     auto next = args.begin();
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != u'%') {
-            result.append(pattern[i]);
+            // The text up to the next conversion goes over in one piece; templates are short,
+            // so a plain loop finds its end sooner than a general search.
+            qsizetype runEnd = i + 1;
+            while (runEnd < pattern.size() && pattern[runEnd] != u'%') {
+                ++runEnd;
+            }
+            result.append(pattern.sliced(i, runEnd - i));
+            i = runEnd - 1;
             continue;
         }
         if (i + 1 < pattern.size() && pattern[i + 1] == u'%') {

@@ -2,20 +2,6 @@
 
 namespace morvek::base {
 
-bool IsTrimSpace(QChar c) {
-    switch (c.unicode()) {
-    case u' ':
-    case u'\t':
-    case u'\r':
-    case u'\n':
-    case u'\v':
-    case u'\f':
-        return true;
-    default:
-        return false;
-    }
-}
-
 QString TrimLeft(QStringView text) {
     qsizetype begin = 0;
     while (begin < text.size() && IsTrimSpace(text[begin])) {

@@ -61,11 +61,11 @@ qsizetype JoinedCommentStart(QStringView kept, QStringView after) {
 
 } // namespace
 
-QString RemoveComments(const QString& text, bool& inComment) {
-    if (!inComment && FindMarker(text, kCommentStart, 0) < 0) {
-        return text;
+QStringView RemoveComments(QStringView line, bool& inComment, QString& kept) {
+    if (!inComment && FindMarker(line, kCommentStart, 0) < 0) {
+        return line;
     }
-    const QStringView line(text);
+    kept.resize(0);
     qsizetype next = 0;
     if (inComment) {
         const qsizetype end = line.indexOf(kCommentEnd);
@@ -75,7 +75,6 @@ QString RemoveComments(const QString& text, bool& inComment) {
         next = end + kCommentEnd.size();
         inComment = false;
     }
-    QString kept;
     for (;;) {
         if (const qsizetype joined = JoinedCommentStart(kept, line.sliced(next)); joined > 0) {
             kept.chop(kCommentStart.size() - joined);
@@ -83,7 +82,8 @@ QString RemoveComments(const QString& text, bool& inComment) {
         } else {
             const qsizetype start = FindMarker(line, kCommentStart, next);
             if (start < 0) {
-                return kept + line.sliced(next);
+                kept += line.sliced(next);
+                return kept;
             }
             kept += line.sliced(next, start - next);
             next = start + kCommentStart.size();

@@ -8,8 +8,9 @@ namespace morvek::xml {
 // Removes the comments of one line. inComment tells whether a comment opened on an earlier
 // line is still open; it is updated for the next line. A comment still open at the end of the
 // line takes only the text from its "<!--" on, so tags in front of it are kept.
-// A line without comments is returned as it is, sharing its characters.
-QString RemoveComments(const QString& line, bool& inComment);
+// The result is a view: of the line itself when it holds no comment, else of `kept`, which
+// receives what is left of it.
+QStringView RemoveComments(QStringView line, bool& inComment, QString& kept);
 
 // The first place from `from` on where the marker (not empty) begins, or -1. Markers begin with
 // "<", whose search is a fast scan for one character, where a general search for a string of a

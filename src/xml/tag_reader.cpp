@@ -1,10 +1,10 @@
 #include "xml/tag_reader.h"
 
-#include "base/code_page.h"
 #include "base/trim.h"
 #include "platform/file_access.h"
 #include "platform/portal_path.h"
 #include "xml/line_filter.h"
+#include "xml/line_source.h"
 #include "xml/reader_messages.h"
 #include "xml/tag_attributes.h"
 
@@ -34,7 +34,7 @@ enum class Outcome { Found, End, Failed };
 class TagReader final {
 public:
     TagReader(QIODevice& source, CTagReadState& readState, TagTable tagTable, CTagDataArray& output)
-        : device(source), state(readState), table(tagTable), records(output) {}
+        : lines(source), state(readState), table(tagTable), records(output) {}
 
     bool Read() {
         for (;;) {
@@ -44,7 +44,7 @@ public:
                 return outcome == Outcome::End;
             }
             CTagData& record = records.Append();
-            record.lineNumber = PlaceOf(tag).lineNumber;
+            record.lineNumber = tag.cdataPlace ? tag.cdataPlace->lineNumber : state.lineNumber;
             if (!Identify(tag, record)) {
                 return false;
             }
@@ -67,11 +67,12 @@ private:
     LinePlace Here() const { return {state.fileName, state.lineNumber, state.line}; }
 
     bool NextLine() {
-        if (!ReadLineBytes()) {
+        QByteArrayView bytes;
+        if (!lines.Next(bytes)) {
             state.atEnd = true;
             return false;
         }
-        state.line = base::DecodeLatin1(lineBytes);
+        DecodeLine(bytes);
         // Past the largest count, messages keep naming the last countable line.
         if (state.lineNumber < std::numeric_limits<int>::max()) {
             ++state.lineNumber;
@@ -79,38 +80,20 @@ private:
         return true;
     }
 
-    // The next line into `lineBytes`, without its line end; false at the end of the device.
-    bool ReadLineBytes() {
-        lineBytes.resize(0);
-        qsizetype filled = 0;
-        for (;;) {
-            lineBytes.resize(std::max<qsizetype>(2 * filled, kLineChunk) + 1);
-            const qint64 got =
-                device.readLine(lineBytes.data() + filled, lineBytes.size() - filled);
-            if (got <= 0) {
-                lineBytes.resize(filled);
-                return filled > 0;
-            }
-            filled += got;
-            if (lineBytes[filled - 1] == '\n' || filled + 1 < lineBytes.size()) {
-                break;
-            }
+    // Decodes ISO 8859-1 into the line's own characters, which keep their room from line to
+    // line.
+    void DecodeLine(QByteArrayView bytes) {
+        state.line.resize(bytes.size());
+        char16_t* characters = reinterpret_cast<char16_t*>(state.line.data());
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            characters[i] = static_cast<unsigned char>(bytes[i]);
         }
-        lineBytes.resize(filled);
-        if (lineBytes.endsWith('\n')) {
-            lineBytes.chop(1);
-            if (lineBytes.endsWith('\r')) {
-                lineBytes.chop(1);
-            }
-        }
-        return true;
     }
 
     // Makes the current line's content the text that tags and values are read from; it stays
     // empty for a line to skip (comment, blank or a ";" line of the portal's own).
     void TakeContentOfLine() {
-        content = RemoveComments(state.line, state.inComment);
-        rest = base::TrimmedView(content);
+        rest = base::TrimmedView(RemoveComments(state.line, state.inComment, withoutComments));
         if (rest.startsWith(u';')) {
             rest = {};
         }
@@ -132,7 +115,7 @@ private:
             }
             if (FindMarker(state.line, u"<?xml") >= 0) {
                 // Skipped, but a comment may open or close on it.
-                RemoveComments(state.line, state.inComment);
+                RemoveComments(state.line, state.inComment, withoutComments);
                 continue;
             }
             TakeContentOfLine();
@@ -223,15 +206,11 @@ private:
         return open >= 0;
     }
 
-    // Lines are read in pieces of this size at first, doubling for longer ones.
-    static constexpr qsizetype kLineChunk = 4096;
-
-    QIODevice& device;
+    LineSource lines;
     CTagReadState& state;
     TagTable table;
     CTagDataArray& records;
-    QByteArray lineBytes;
-    QString content; // the current line without its comments
+    QString withoutComments; // the current line without its comments, where it had any
     QStringView rest;
 };
 

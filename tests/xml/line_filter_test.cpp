@@ -32,7 +32,8 @@ TEST(LineFilter, RemovesCommentsAndCarriesAnOpenOneToTheNextLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.line).toStdString());
         bool inComment = c.inCommentBefore;
-        EXPECT_EQ(RemoveComments(QString::fromUtf16(c.line), inComment),
+        QString kept = QStringLiteral("left from an earlier line");
+        EXPECT_EQ(RemoveComments(QStringView(c.line), inComment, kept).toString(),
                   QString::fromUtf16(c.kept));
         EXPECT_EQ(inComment, c.inCommentAfter);
     }
