@@ -29,7 +29,7 @@ bool IsUpperCase(const QString& name) {
     return true;
 }
 
-bool HoldsStandIns(const QString& text) {
+bool HoldsStandIns(QStringView text) {
     for (const QChar c : text) {
         if (c.unicode() >= 0x0801 && c.unicode() <= 0x0808) {
             return true;

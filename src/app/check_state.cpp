@@ -50,7 +50,7 @@ xml::CTagDataArray CheckState::WithoutConditions(const QString& file,
             continue;
         }
         if (!config::OpensCondition(record)) {
-            kept.Append() = record;
+            kept.Append(record);
             continue;
         }
         const QString names = record.Attribute(QStringLiteral("RECHT"));

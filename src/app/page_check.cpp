@@ -41,7 +41,7 @@ public:
     void Referenced(ReferenceKind kind, const xml::CTagData& record,
                     const QString& target) override {
         const CheckPlace place{pagePath, record.lineNumber};
-        state.CheckVariables(place, record.value);
+        state.CheckVariables(place, record.value.toString());
         if (target.isEmpty()) {
             return;
         }

@@ -67,8 +67,9 @@ private:
                 continue;
             }
             const CheckPlace place{startFile, start[i].lineNumber};
-            state.CheckVariables(place, start[i].value);
-            const QString path = config::ResolvePath(start[i].value, {}, state.variables);
+            state.CheckVariables(place, start[i].value.toString());
+            const QString path =
+                config::ResolvePath(start[i].value.toString(), {}, state.variables);
             xml::CTagDataArray records;
             if (!path.isEmpty() && state.NoteRead(path) &&
                 ReadCheckedFile(state.messages, state.report, path, xml::GlobalFileTags, place,
@@ -106,7 +107,7 @@ private:
             return;
         }
         const CheckPlace place{startFile, tree->lineNumber};
-        state.CheckVariables(place, tree->value);
+        state.CheckVariables(place, tree->value.toString());
         CheckTree(area.treeFile, place);
     }
 
@@ -167,7 +168,7 @@ private:
     }
 
     void CheckItemPage(const CheckPlace& place, const config::TreeItemFields& item) {
-        state.CheckVariables(place, item.pageRecord->value);
+        state.CheckVariables(place, item.pageRecord->value.toString());
         if (!database::IsDatabaseReference(item.pageFile)) {
             state.AddPage(item.pageFile, place);
             return;

@@ -50,7 +50,7 @@ void ApplySection(CVariableStore& variables, const xml::CTagData& section,
         return;
     }
     const bool isSystem = section.tagId == xml::TAG_SYSTEM;
-    for (const NameValue& item : NameValueItems(section.value)) {
+    for (const NameValue& item : NameValueItems(section.value.toString())) {
         variables.SetVariable(item.name, item.value, isSystem);
     }
     const QStringView line = isSystem ? u"<System name=\"%s\">" : u"<Lokal name=\"%s\">";
@@ -86,7 +86,7 @@ qsizetype ApplyStatistics(CPortal& portal, const xml::CTagDataArray& records, qs
     for (; i < records.size(); ++i) {
         const xml::CTagData& record = records[i];
         if (IsOpening(record, xml::TAG_DATEI)) {
-            path = ResolvePath(record.value, {}, portal.variables);
+            path = ResolvePath(record.value.toString(), {}, portal.variables);
         } else if (IsClosing(record, xml::TAG_STATISTIK)) {
             // An empty path would switch recording on without a file to record into.
             if (!path.isEmpty() && portal.statistics) {
@@ -107,7 +107,7 @@ QSet<QString> SectionVariableNames(const xml::CTagDataArray& records) {
         if (!IsOpening(record, xml::TAG_LOKAL) && !IsOpening(record, xml::TAG_SYSTEM)) {
             continue;
         }
-        for (const NameValue& item : NameValueItems(record.value)) {
+        for (const NameValue& item : NameValueItems(record.value.toString())) {
             names.insert(base::ToUpperAscii(item.name));
         }
     }
@@ -134,13 +134,13 @@ bool LoadGlobalFile(CPortal& portal, const QString& path) {
         }
         switch (record.tagId) {
         case xml::TAG_EXT:
-            AddExtensions(record.value, portal.areas.extensions);
+            AddExtensions(record.value.toString(), portal.areas.extensions);
             break;
         case xml::TAG_ENVIRONMENT:
             i = ApplyEnvironment(portal, records, i);
             break;
         case xml::TAG_RECHTE:
-            DefineRights(portal.rights, record.value);
+            DefineRights(portal.rights, record.value.toString());
             i = IndexAfterClosing(records, i, xml::TAG_RECHTE);
             break;
         case xml::TAG_STATISTIK:

@@ -23,7 +23,8 @@ bool LoadStartFile(CPortal& portal, const QString& path, AreaBar* areaBar) {
             return LoadArea(portal, records, next);
         }
         if (IsOpening(record, xml::TAG_GLOBAL)) {
-            result = LoadGlobalFile(portal, ResolvePath(record.value, {}, portal.variables));
+            result =
+                LoadGlobalFile(portal, ResolvePath(record.value.toString(), {}, portal.variables));
         }
         return next;
     });
@@ -42,12 +43,12 @@ qsizetype LoadArea(CPortal& portal, const xml::CTagDataArray& records, qsizetype
             continue;
         }
         if (record.tagId == xml::TAG_NAME) {
-            area->areaName = record.value;
+            area->areaName = record.value.toString();
         } else if (record.tagId == xml::TAG_ICON && !record.value.isEmpty()) {
             // An area's icon number is read without a sign: "-3" is no number, so icon 0.
             area->areaIcon = base::ReadUnsignedDecimal(record.value);
         } else if (record.tagId == xml::TAG_TREE) {
-            area->treeFile = ResolvePath(record.value, {}, portal.variables);
+            area->treeFile = ResolvePath(record.value.toString(), {}, portal.variables);
         }
     }
     return records.size();

@@ -24,18 +24,18 @@ void ReadIcons(const QString& value, TreeItemFields& item) {
 void ReadField(const CPortal& portal, const xml::CTagData& record, TreeItemFields& item) {
     switch (record.tagId) {
     case xml::TAG_TEXT:
-        item.text = record.value;
+        item.text = record.value.toString();
         break;
     case xml::TAG_TOOLTIP:
-        item.tooltip = record.value;
+        item.tooltip = record.value.toString();
         break;
     case xml::TAG_DATEI:
-        item.pageFile = ResolvePath(record.value, {}, portal.variables);
+        item.pageFile = ResolvePath(record.value.toString(), {}, portal.variables);
         item.pageRecord = &record;
         break;
     case xml::TAG_ICON:
         if (!record.value.isEmpty()) {
-            ReadIcons(record.value, item);
+            ReadIcons(record.value.toString(), item);
             item.iconLine = record.lineNumber;
         }
         break;

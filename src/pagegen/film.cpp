@@ -121,7 +121,7 @@ qsizetype HandleFilm(CPageConverter& converter, qsizetype index, QString& output
     Film film;
     ProvideResourceFile(QStringLiteral("SWF"), 314, converter.document.tempFolder, kPlayerFile);
     const qsizetype next = WalkElement(tags, index, xml::TAG_FILM, [&](qsizetype i) {
-        const QString& value = tags[i].value;
+        const QString value = tags[i].value.toString();
         switch (tags[i].tagId) {
         case xml::TAG_DATEI:
             film.file = converter.ResolveFile(ReferenceKind::Film, tags[i], converter.pageFolder);

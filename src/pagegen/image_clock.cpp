@@ -53,7 +53,7 @@ qsizetype HandleImage(CPageConverter& converter, qsizetype index, QString& outpu
     ClassWrapper wrapper(output, tags[index - 1]);
     Image image;
     const qsizetype next = WalkElement(tags, index, xml::TAG_BILD, [&](qsizetype i) {
-        const QString& value = tags[i].value;
+        const QString value = tags[i].value.toString();
         switch (tags[i].tagId) {
         case xml::TAG_DATEI:
             image.source = converter.ResolveFile(ReferenceKind::Image, tags[i]);
@@ -90,7 +90,7 @@ qsizetype HandleClock(CPageConverter& converter, qsizetype index, QString& outpu
     QString align;
     QString sizeAttr;
     const qsizetype next = WalkElement(tags, index, xml::TAG_UHR, [&](qsizetype i) {
-        const QString& value = tags[i].value;
+        const QString value = tags[i].value.toString();
         switch (tags[i].tagId) {
         case xml::TAG_UHRNUMMER:
             number = base::ReadDecimal(value);

@@ -33,7 +33,7 @@ std::optional<QString> LinkedPage(const QString& target) {
 }
 
 QString ResolveLinkTarget(CPageConverter& converter, const xml::CTagData& record) {
-    const QString target = ResolveTarget(converter, record.value);
+    const QString target = ResolveTarget(converter, record.value.toString());
     if (converter.document.references) {
         converter.document.references->Referenced(ReferenceKind::Link, record, target);
     }

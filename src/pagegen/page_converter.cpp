@@ -41,7 +41,7 @@ QString CPageConverter::Resolve(const QString& value, const QString& base) const
 
 QString CPageConverter::ResolveFile(ReferenceKind kind, const xml::CTagData& record,
                                     const QString& base) const {
-    const QString path = Resolve(record.value, base);
+    const QString path = Resolve(record.value.toString(), base);
     if (document.references) {
         document.references->Referenced(kind, record, path);
     }

@@ -27,7 +27,7 @@ QString BackgroundColourStyle(const QString& colour) {
 }
 
 void ReadPageChild(const CPageConverter& converter, const xml::CTagData& record, PageFrame& frame) {
-    const QString& value = record.value;
+    const QString value = record.value.toString();
     switch (record.tagId) {
     case xml::TAG_TEXT:
         frame.title = base::FillTemplate(u"<title>%s</title>\r\n", {value});
@@ -100,7 +100,7 @@ qsizetype HandlePageHeader(CPageConverter& converter, qsizetype index, QString& 
         case xml::TAG_TEXTBEREICH:
             return HandleTextArea(converter, i + 1, textCell);
         case xml::TAG_FARBE:
-            ruleColour = tags[i].value;
+            ruleColour = tags[i].value.toString();
             return i + 1;
         default:
             return i + 1;

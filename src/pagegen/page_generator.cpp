@@ -31,10 +31,10 @@ qsizetype GenerateTopLevelElement(CPageConverter& converter, qsizetype index, QS
     case xml::TAG_NEUEZEILE:
         return HandleLineBreaks(converter, index + 1, output);
     case xml::TAG_ANKER:
-        WriteAnchor(record.value, output);
+        WriteAnchor(record.value.toString(), output);
         return index + 1;
     case xml::TAG_CDATA:
-        WriteRawHtml(converter, record.value, output);
+        WriteRawHtml(converter, record.value.toString(), output);
         return index + 1;
     case xml::TAG_RAHMEN:
         return HandleFrame(converter, index + 1, output);

@@ -35,7 +35,7 @@ qsizetype ReadProgramEntry(CPageConverter& converter, qsizetype index) {
     QString name;
     CProgramEntry entry;
     const qsizetype next = WalkElement(tags, index, xml::TAG_PROG, [&](qsizetype i) {
-        const QString& value = tags[i].value;
+        const QString value = tags[i].value.toString();
         switch (tags[i].tagId) {
         case xml::TAG_P_NAME:
             name = value;
@@ -66,7 +66,7 @@ xml::CTagDataArray WithoutRange(const xml::CTagDataArray& tags, qsizetype first,
     xml::CTagDataArray kept;
     for (qsizetype i = 0; i < tags.size(); ++i) {
         if (i < first || i > last) {
-            kept.Append() = tags[i];
+            kept.Append(tags[i]);
         }
     }
     return kept;

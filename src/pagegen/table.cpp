@@ -70,7 +70,7 @@ qsizetype HandleTableRow(CPageConverter& converter, qsizetype index, QString& ou
     ClassWrapper wrapper(output, tags[index - 1]);
     TableRow row;
     const qsizetype next = WalkElement(tags, index, xml::TAG_TABELLENZEILE, [&](qsizetype i) {
-        const QString& value = tags[i].value;
+        const QString value = tags[i].value.toString();
         switch (tags[i].tagId) {
         case xml::TAG_LINKTEXT:
             row.linkText = value;
@@ -108,10 +108,10 @@ qsizetype HandleTable(CPageConverter& converter, qsizetype index, QString& outpu
             converter.document.variables.ExpandVariables(settings.columnWidth);
             return i + 1;
         case xml::TAG_RAHMEN:
-            settings.border = record.value;
+            settings.border = record.value.toString();
             return i + 1;
         case xml::TAG_GROESSE:
-            settings.size = record.value;
+            settings.size = record.value.toString();
             return i + 1;
         case xml::TAG_TABELLENZEILE: {
             if (!settings.headWritten) {

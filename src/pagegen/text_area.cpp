@@ -89,19 +89,20 @@ qsizetype HandleTextArea(CPageConverter& converter, qsizetype index, QString& ou
         }
         switch (record.tagId) {
         case xml::TAG_TEXT:
-            area.text = frameStyle ? FrameParagraph(*frameStyle, record.value) : record.value;
+            area.text = frameStyle ? FrameParagraph(*frameStyle, record.value.toString())
+                                   : record.value.toString();
             break;
         case xml::TAG_FARBE:
-            area.colour = record.value;
+            area.colour = record.value.toString();
             break;
         case xml::TAG_GROESSE:
-            area.size = record.value;
+            area.size = record.value.toString();
             break;
         case xml::TAG_SCHRIFT:
-            area.font = record.value;
+            area.font = record.value.toString();
             break;
         case xml::TAG_AUSRICHTUNG:
-            area.align = record.value;
+            area.align = record.value.toString();
             break;
         case xml::TAG_LINKAKTION:
             area.link = ResolveLinkTarget(converter, record);

@@ -55,9 +55,9 @@ std::vector<AreaSource> CollectAreas(const xml::CTagDataArray& records) {
                 areas.push_back(area);
             }
         } else if (record.isOpen && record.tagId == xml::TAG_NAME) {
-            area.name = record.value;
+            area.name = record.value.toString();
         } else if (record.isOpen && record.tagId == xml::TAG_TREE) {
-            area.treeFile = record.value;
+            area.treeFile = record.value.toString();
         }
     }
     return areas;
@@ -77,9 +77,9 @@ void CollectItems(const xml::CTagDataArray& records, const QString& area,
                 items.push_back(item);
             }
         } else if (record.isOpen && record.tagId == xml::TAG_DATEI) {
-            item.pageFile = record.value;
+            item.pageFile = record.value.toString();
         } else if (record.isOpen && record.tagId == xml::TAG_TEXT) {
-            item.treeText = record.value;
+            item.treeText = record.value.toString();
         }
     }
 }

@@ -4,7 +4,7 @@ namespace morvek::xml {
 
 // One enumeration of the element ids for all file kinds; an element has the same id in every
 // table that holds it.
-enum TagId : int {
+enum TagId : short {
     TAG_UNKNOWN = 0,
     TAG_HTML = 1,
     TAG_SEITE = 2,

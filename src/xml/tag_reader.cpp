@@ -43,7 +43,7 @@ public:
             if (outcome != Outcome::Found) {
                 return outcome == Outcome::End;
             }
-            CTagData& record = records.Append();
+            CTagData& record = records.Append(TAG_UNKNOWN, false);
             record.lineNumber = tag.cdataPlace ? tag.cdataPlace->lineNumber : state.lineNumber;
             if (!Identify(tag, record)) {
                 return false;
@@ -52,12 +52,11 @@ public:
                 continue;
             }
             if (record.tagId == TAG_CDATA) {
-                record.value = std::move(tag.cdataText);
+                records.SetValue(record, tag.cdataText);
                 continue;
             }
-            if (!ReadValue(record.value)) {
+            if (!ReadValue(record)) {
                 // A value that the file's end cuts off counts as none.
-                record.value.clear();
                 return true;
             }
         }
@@ -175,35 +174,41 @@ private:
 
     // The text after an opening tag up to the next "<", over as many lines as it takes; lines
     // after the first are joined with one blank each. False when the file ends first.
-    bool ReadValue(QString& value) {
-        if (TakeTextUpToTag(value)) {
+    bool ReadValue(CTagData& record) {
+        // Most values stand on the tag's line and go to the record straight from it.
+        if (const std::optional<QStringView> text = TakeTextUpToTag()) {
+            records.SetValue(record, *text);
             return true;
         }
+        joinedValue.resize(0);
+        joinedValue += rest;
+        rest = {};
         while (NextLine()) {
             TakeContentOfLine();
             if (rest.isEmpty()) {
                 continue;
             }
-            if (TakeTextUpToTag(value)) {
+            if (const std::optional<QStringView> text = TakeTextUpToTag()) {
+                joinedValue += *text;
+                records.SetValue(record, joinedValue);
                 return true;
             }
-            value += u' ';
+            joinedValue += rest;
+            joinedValue += u' ';
         }
         return false;
     }
 
-    // Moves the text of `rest` before its first "<" to the value; true when there is a "<".
-    bool TakeTextUpToTag(QString& value) {
+    // The text of `rest` before its first "<", which `rest` then begins with; nothing, and
+    // `rest` as it was, when there is no "<".
+    std::optional<QStringView> TakeTextUpToTag() {
         const qsizetype open = FindTagStart(rest, 0);
-        const QStringView text = open < 0 ? rest : rest.left(open);
-        // Most values stand on one line; copied whole they take no more room than they need.
-        if (value.isEmpty()) {
-            value = text.toString();
-        } else {
-            value += text;
+        if (open < 0) {
+            return std::nullopt;
         }
-        rest = open < 0 ? QStringView() : rest.sliced(open);
-        return open >= 0;
+        const QStringView text = rest.left(open);
+        rest = rest.sliced(open);
+        return text;
     }
 
     LineSource lines;
@@ -211,6 +216,7 @@ private:
     TagTable table;
     CTagDataArray& records;
     QString withoutComments; // the current line without its comments, where it had any
+    QString joinedValue;     // a value over several lines
     QStringView rest;
 };
 

@@ -12,7 +12,7 @@ using xml::TAG_IFNOT;
 using xml::TAG_TEXT;
 
 struct Tag {
-    int id;
+    xml::TagId id;
     bool isOpen;
     const char16_t* recht = nullptr; // no attribute when null
 };
@@ -20,9 +20,7 @@ struct Tag {
 xml::CTagDataArray Records(std::initializer_list<Tag> tags) {
     xml::CTagDataArray records;
     for (const Tag& tag : tags) {
-        xml::CTagData& record = records.Append();
-        record.tagId = tag.id;
-        record.isOpen = tag.isOpen;
+        xml::CTagData& record = records.Append(tag.id, tag.isOpen);
         if (tag.recht) {
             record.attributes.insert(QStringLiteral("RECHT"), QString::fromUtf16(tag.recht));
         }
@@ -85,7 +83,7 @@ TEST_F(RightsTableTest, ClearForgetsEveryRight) {
 }
 
 struct ConditionCase {
-    int tagId;
+    xml::TagId tagId;
     const char16_t* recht;
     bool used;
 };
