@@ -31,7 +31,16 @@ qsizetype ParseConversion(QStringView pattern, qsizetype i, Conversion& conv) {
             conv.precision = qMin(conv.precision * 10 + pattern[i].digitValue(), 1000);
         }
     }
-    if (i >= pattern.size() || !QStringView(u"sduf").contains(pattern[i])) {
+    if (i >= pattern.size()) {
+        return -1;
+    }
+    switch (pattern[i].unicode()) {
+    case u's':
+    case u'd':
+    case u'u':
+    case u'f':
+        break;
+    default:
         return -1;
     }
     conv.type = pattern[i];
@@ -127,7 +136,15 @@ qsizetype ExpectedSize(QStringView pattern, std::initializer_list<TemplateArg> a
 
 QString FillTemplate(QStringView pattern, std::initializer_list<TemplateArg> args) {
     QString result;
-    result.reserve(ExpectedSize(pattern, args));
+    AppendTemplate(result, pattern, args);
+    return result;
+}
+
+void AppendTemplate(QString& result, QStringView pattern, std::initializer_list<TemplateArg> args) {
+    // A text of its own gets its room at once; a long output grows as it always does.
+    if (result.isEmpty()) {
+        result.reserve(ExpectedSize(pattern, args));
+    }
     auto next = args.begin();
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != u'%') {
@@ -157,7 +174,6 @@ QString FillTemplate(QStringView pattern, std::initializer_list<TemplateArg> arg
         }
         i = end - 1;
     }
-    return result;
 }
 
 } // namespace morvek::base

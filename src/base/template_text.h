@@ -12,5 +12,7 @@ using TemplateArg = std::variant<QString, int, unsigned, double>;
 // optional flags "-" and "0", a width and a precision as printf has them. A missing argument
 // fills nothing; any other conversion is copied as it stands.
 QString FillTemplate(QStringView pattern, std::initializer_list<TemplateArg> args);
+// The same, appended to `output` without a text of its own in between.
+void AppendTemplate(QString& output, QStringView pattern, std::initializer_list<TemplateArg> args);
 
 } // namespace morvek::base

@@ -12,8 +12,8 @@ const QString kClassAttribute = QStringLiteral("CLASS");
 ClassWrapper::ClassWrapper(QString& target, const xml::CTagData& openingRecord)
     : output(target), wrapped(openingRecord.attributes.contains(kClassAttribute)) {
     if (wrapped) {
-        output += base::FillTemplate(u"<div class=\"%s\">\r\n",
-                                     {openingRecord.Attribute(kClassAttribute)});
+        base::AppendTemplate(output, u"<div class=\"%s\">\r\n",
+                             {openingRecord.Attribute(kClassAttribute)});
     }
 }
 
@@ -26,7 +26,7 @@ ClassWrapper::~ClassWrapper() {
 AlignmentDivision::AlignmentDivision(QString& target, const QString& align)
     : output(target), aligned(!align.isEmpty()) {
     if (aligned) {
-        output += base::FillTemplate(u"<div align=\"%s\">\r\n", {align});
+        base::AppendTemplate(output, u"<div align=\"%s\">\r\n", {align});
     }
 }
 

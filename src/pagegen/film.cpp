@@ -145,10 +145,10 @@ qsizetype HandleFilm(CPageConverter& converter, qsizetype index, QString& output
         return i + 1;
     });
     AlignmentDivision division(output, film.align);
-    output += base::FillTemplate(FilmTemplate(),
-                                 {film.width, film.height, film.player, film.file, film.autoplay,
-                                  film.background, film.player, film.file, film.autoplay,
-                                  film.background, film.width, film.height});
+    base::AppendTemplate(output, FilmTemplate(),
+                         {film.width, film.height, film.player, film.file, film.autoplay,
+                          film.background, film.player, film.file, film.autoplay, film.background,
+                          film.width, film.height});
     return next;
 }
 
@@ -187,8 +187,8 @@ qsizetype HandleExtendedFilm(CPageConverter& converter, qsizetype index, QString
         flashvars.chop(1);
     }
     AlignmentDivision division(output, align);
-    output += base::FillTemplate(kExtendedFilmTemplate, {widthAttr, heightAttr, flashvars,
-                                                         widthAttr, heightAttr, flashvars});
+    base::AppendTemplate(output, kExtendedFilmTemplate,
+                         {widthAttr, heightAttr, flashvars, widthAttr, heightAttr, flashvars});
     return next;
 }
 

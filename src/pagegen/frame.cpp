@@ -57,7 +57,7 @@ qsizetype HandleFrame(CPageConverter& converter, qsizetype index, QString& outpu
         return i + 1;
     });
     if (frameText.isEmpty()) {
-        output += base::FillTemplate(u"<p style=\"%s\">\r\n</p>\r\n", {style});
+        base::AppendTemplate(output, u"<p style=\"%s\">\r\n</p>\r\n", {style});
     } else {
         output += frameText;
     }

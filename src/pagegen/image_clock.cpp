@@ -116,9 +116,10 @@ qsizetype HandleClock(CPageConverter& converter, qsizetype index, QString& outpu
         AlignmentDivision division(output, align);
         // The id is formed in 64 bits: a clock number near the int range must not overflow.
         const double elementId = static_cast<double>(number) + kClockResourceBase;
-        output += base::FillTemplate(u"<embed  src=%s  %s wmode=transparent "
-                                     u"type=application/x-shockwave-flash id=%d></embed>",
-                                     {fileName, sizeAttr, elementId});
+        base::AppendTemplate(output,
+                             u"<embed  src=%s  %s wmode=transparent "
+                             u"type=application/x-shockwave-flash id=%d></embed>",
+                             {fileName, sizeAttr, elementId});
         output += u"\r\n";
     }
     return next;

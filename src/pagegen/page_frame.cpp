@@ -61,10 +61,10 @@ void ReadPageChild(const CPageConverter& converter, const xml::CTagData& record,
 
 void WritePageFrame(const PageFrame& frame, QString& output) {
     const QString title = frame.title.isEmpty() ? QStringLiteral("<title></title>") : frame.title;
-    output += base::FillTemplate(u"<head>%s%s</head>\r\n", {title, frame.styleSheet});
-    output += base::FillTemplate(u"<body %s %s %s %s %s>\r\n",
-                                 {frame.backgroundImage, frame.backgroundColour, frame.attachment,
-                                  frame.position, frame.repeat});
+    base::AppendTemplate(output, u"<head>%s%s</head>\r\n", {title, frame.styleSheet});
+    base::AppendTemplate(output, u"<body %s %s %s %s %s>\r\n",
+                         {frame.backgroundImage, frame.backgroundColour, frame.attachment,
+                          frame.position, frame.repeat});
 }
 
 } // namespace
@@ -106,7 +106,8 @@ qsizetype HandlePageHeader(CPageConverter& converter, qsizetype index, QString& 
             return i + 1;
         }
     });
-    output += base::FillTemplate(
+    base::AppendTemplate(
+        output,
         u"<table  width=\"100%%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\">\r\n"
         u"<colgroup width=\"10pt\" span=\"1\"></colgroup>\r\n"
         u" <tr>\r\n"

@@ -30,8 +30,8 @@ void WriteTableHead(const TableSettings& settings, QString& output) {
     output +=
         base::FillTemplate(u"<table border=\"%s\" width=\"100%%\" %s %s cellspacing=\"0\">\r\n",
                            {settings.border, QString(), QString()});
-    output += base::FillTemplate(u"<colgroup width=\"%s\" span=\"1\"></colgroup>\r\n",
-                                 {settings.columnWidth});
+    base::AppendTemplate(output, u"<colgroup width=\"%s\" span=\"1\"></colgroup>\r\n",
+                         {settings.columnWidth});
 }
 
 void WriteTableRow(TableRow row, const QString& size, const QString& colour, QString& output) {
@@ -54,12 +54,11 @@ void WriteTableRow(TableRow row, const QString& size, const QString& colour, QSt
         linkOpen = base::FillTemplate(u"<a href=\"%s\">", {row.link});
         linkClose = QStringLiteral("</a>");
     }
-    const QString cell1 =
-        base::FillTemplate(u"<td title=\"%s\">%s%s%s%s%s</td>",
-                           {row.tooltip, fontOpen, linkOpen, row.linkText, linkClose, fontClose});
-    const QString cell2 =
-        base::FillTemplate(u"<td>%s%s%s</td>", {fontOpen, row.description, fontClose});
-    output += u"<tr>" + cell1 + cell2 + u"</tr>\r\n";
+    output += u"<tr>";
+    base::AppendTemplate(output, u"<td title=\"%s\">%s%s%s%s%s</td>",
+                         {row.tooltip, fontOpen, linkOpen, row.linkText, linkClose, fontClose});
+    base::AppendTemplate(output, u"<td>%s%s%s</td>", {fontOpen, row.description, fontClose});
+    output += u"</tr>\r\n";
 }
 
 } // namespace

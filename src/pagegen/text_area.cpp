@@ -57,7 +57,7 @@ void WriteTextArea(const TextArea& area, QString& output) {
     {
         AlignmentDivision division(output, area.align);
         if (!area.link.isEmpty()) {
-            output += base::FillTemplate(u"<a href=\"%s\">", {area.link});
+            base::AppendTemplate(output, u"<a href=\"%s\">", {area.link});
         }
         output += TextLine(area);
         if (!area.link.isEmpty()) {

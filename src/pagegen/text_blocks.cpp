@@ -57,7 +57,7 @@ qsizetype HandleParagraph(CPageConverter& converter, qsizetype index, QString& o
 }
 
 void WriteAnchor(const QString& name, QString& output) {
-    output += base::FillTemplate(u"<a name=\"%s\"></a>\r\n", {name});
+    base::AppendTemplate(output, u"<a name=\"%s\"></a>\r\n", {name});
 }
 
 void WriteRawHtml(const CPageConverter& converter, const QString& text, QString& output) {
