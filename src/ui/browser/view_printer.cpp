@@ -10,8 +10,7 @@
 namespace morvek::ui {
 
 ViewPrinter::ViewPrinter(QWebEngineView& browserView)
-    : QObject(&browserView), view(browserView),
-      pageLayout(QPrinter(QPrinter::HighResolution).pageLayout()) {
+    : QObject(&browserView), view(browserView) {
     connect(&view, &QWebEngineView::printFinished, this, [this] { printer.reset(); });
 }
 
@@ -22,7 +21,7 @@ void ViewPrinter::Print() {
         return;
     }
     auto chosen = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    chosen->setPageLayout(pageLayout);
+    UseChosenLayout(*chosen);
     QPrintDialog dialog(chosen.get(), &view);
     if (dialog.exec() != QDialog::Accepted) {
         return;
@@ -36,7 +35,7 @@ void ViewPrinter::PrintPreview() {
         return;
     }
     QPrinter preview(QPrinter::HighResolution);
-    preview.setPageLayout(pageLayout);
+    UseChosenLayout(preview);
     QPrintPreviewDialog dialog(&preview, &view);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &ViewPrinter::PaintPreview);
     dialog.exec();
@@ -44,10 +43,16 @@ void ViewPrinter::PrintPreview() {
 
 void ViewPrinter::PrintSetup() {
     QPrinter setup(QPrinter::HighResolution);
-    setup.setPageLayout(pageLayout);
+    UseChosenLayout(setup);
     QPageSetupDialog dialog(&setup, &view);
     if (dialog.exec() == QDialog::Accepted) {
-        pageLayout = setup.pageLayout();
+        chosenLayout = setup.pageLayout();
+    }
+}
+
+void ViewPrinter::UseChosenLayout(QPrinter& target) const {
+    if (chosenLayout) {
+        target.setPageLayout(*chosenLayout);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPageLayout>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWebEngineView;
@@ -26,10 +27,14 @@ public:
 
 private:
     void PaintPreview(QPrinter* preview);
-
     QWebEngineView& view;
+    // The layout chosen in the page setup, once one was; until then prints take the printer's
+    // default, which is only asked for when a print needs it (the printer system's start-up
+    // would otherwise delay the window's).
+    void UseChosenLayout(QPrinter& target) const;
+
     std::unique_ptr<QPrinter> printer; // while a print runs
-    QPageLayout pageLayout;
+    std::optional<QPageLayout> chosenLayout;
 };
 
 } // namespace morvek::ui
