@@ -9,8 +9,7 @@
 
 namespace morvek::ui {
 
-ViewPrinter::ViewPrinter(QWebEngineView& browserView)
-    : QObject(&browserView), view(browserView) {
+ViewPrinter::ViewPrinter(QWebEngineView& browserView) : QObject(&browserView), view(browserView) {
     connect(&view, &QWebEngineView::printFinished, this, [this] { printer.reset(); });
 }
 

@@ -14,8 +14,7 @@ void ListModel::SetHeadings(const QStringList& newHeadings) {
     beginResetModel();
     headings = newHeadings;
     rows.clear();
-    plainRows.clear();
-    ownRows.clear();
+    rowsCompareThemselves = false;
     published = 0;
     endResetModel();
 }
@@ -25,9 +24,11 @@ void ListModel::Clear() {
 }
 
 void ListModel::Append(QStringList values, std::unique_ptr<ListRowData> data) {
-    ListRowData& row = data ? *ownRows.emplace_back(std::move(data)) : plainRows.emplace_back();
-    row.texts = std::move(values);
-    rows.push_back(&row);
+    if (data) {
+        data->texts = values;
+        rowsCompareThemselves = true;
+    }
+    rows.emplace_back(std::move(values), std::move(data));
     // One insertion per batch: announcing each row costs views more than storing it.
     if (!publishPending) {
         publishPending = true;
@@ -50,7 +51,24 @@ int ListModel::RowCount() const {
 }
 
 ListRowData* ListModel::Row(int row) const {
-    return row >= 0 && row < RowCount() ? rows[static_cast<std::size_t>(row)] : nullptr;
+    if (row < 0 || row >= RowCount()) {
+        return nullptr;
+    }
+    const StoredRow& stored = rows[static_cast<std::size_t>(row)];
+    if (!stored.data) {
+        stored.data = std::make_unique<ListRowData>();
+        stored.data->texts = stored.texts;
+    }
+    return stored.data.get();
+}
+
+const QString& ListModel::Text(int row, int column) const {
+    static const QString none;
+    if (row < 0 || row >= RowCount()) {
+        return none;
+    }
+    const QStringList& texts = rows[static_cast<std::size_t>(row)].texts;
+    return column >= 0 && column < texts.size() ? texts[column] : none;
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const {
@@ -62,13 +80,12 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-    const ListRowData* row = Row(index.row());
-    if (row == nullptr) {
+    if (index.row() < 0 || index.row() >= RowCount()) {
         return {};
     }
     switch (role) {
     case Qt::DisplayRole:
-        return row->Text(index.column());
+        return Text(index.row(), index.column());
     case Qt::ForegroundRole:
         if (const auto colour = colours(index.row(), index.column()).foreground) {
             return *colour;
@@ -105,10 +122,9 @@ void ListModel::sort(int column, Qt::SortOrder order) {
     Publish();
     const std::vector<int> sorted = SortedOrder(column, order);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<ListRowData*> reordered;
-    reordered.reserve(rows.size());
+    std::deque<StoredRow> reordered;
     for (const int from : sorted) {
-        reordered.push_back(rows[static_cast<std::size_t>(from)]);
+        reordered.push_back(std::move(rows[static_cast<std::size_t>(from)]));
     }
     rows.swap(reordered);
     MovePersistentIndexes(sorted);
@@ -117,21 +133,25 @@ void ListModel::sort(int column, Qt::SortOrder order) {
 
 // The old row numbers in their new order.
 std::vector<int> ListModel::SortedOrder(int column, Qt::SortOrder order) const {
-    if (ownRows.empty()) {
+    if (!rowsCompareThemselves) {
         return SortedByText(column, order);
+    }
+    std::vector<const ListRowData*> data;
+    data.reserve(rows.size());
+    for (int row = 0; row < RowCount(); ++row) {
+        data.push_back(Row(row));
     }
     std::vector<int> sorted(rows.size());
     std::iota(sorted.begin(), sorted.end(), 0);
     const auto before = [&](int a, int b) {
         const int result =
-            rows[static_cast<std::size_t>(a)]->Compare(*rows[static_cast<std::size_t>(b)], column);
+            data[static_cast<std::size_t>(a)]->Compare(*data[static_cast<std::size_t>(b)], column);
         return order == Qt::AscendingOrder ? result < 0 : result > 0;
     };
     std::ranges::stable_sort(sorted, before);
     return sorted;
 }
 
-// Keeps selections and the current cell on the rows they were on.
 // Plain rows compare by their texts: sorting the texts themselves, next to their rows, spares a
 // call through every row's data object and a walk to it for each comparison.
 std::vector<int> ListModel::SortedByText(int column, Qt::SortOrder order) const {
@@ -141,8 +161,8 @@ std::vector<int> ListModel::SortedByText(int column, Qt::SortOrder order) const 
     };
     std::vector<Key> keys;
     keys.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        keys.push_back({&rows[row]->Text(column), static_cast<int>(row)});
+    for (int row = 0; row < RowCount(); ++row) {
+        keys.push_back({&Text(row, column), row});
     }
     std::ranges::stable_sort(keys, [order](const Key& a, const Key& b) {
         const int result = a.text->compare(*b.text);
@@ -156,6 +176,7 @@ std::vector<int> ListModel::SortedByText(int column, Qt::SortOrder order) const 
     return sorted;
 }
 
+// Keeps selections and the current cell on the rows they were on.
 void ListModel::MovePersistentIndexes(const std::vector<int>& sorted) {
     const QModelIndexList from = persistentIndexList();
     if (from.isEmpty()) {

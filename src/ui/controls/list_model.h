@@ -11,7 +11,7 @@
 
 namespace morvek::ui {
 
-// The rows of a CMyMFCListCtrl: headings, and per row its texts in a data object it owns.
+// The rows of a CMyMFCListCtrl: headings, and per row its texts and the data object it owns.
 class ListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ListModel)
@@ -34,8 +34,11 @@ public:
 
     // All rows, announced or not.
     int RowCount() const;
-    // The data object of `row`; null outside the rows.
+    // The data object of `row`; null outside the rows. A row appended without one gets a
+    // plain one when it is first asked for.
     ListRowData* Row(int row) const;
+    // The text of `row` in `column`; empty outside the rows and columns.
+    const QString& Text(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -51,11 +54,14 @@ private:
 
     ColourSource colours;
     QStringList headings;
-    // Rows without a data object of their own are kept side by side, the others own theirs;
-    // `rows` holds them all in their order.
-    std::deque<ListRowData> plainRows;
-    std::vector<std::unique_ptr<ListRowData>> ownRows;
-    std::vector<ListRowData*> rows;
+    // Rows are stored by value, side by side in their order.
+    struct StoredRow {
+        QStringList texts;
+        mutable std::unique_ptr<ListRowData> data;
+    };
+    std::deque<StoredRow> rows;
+    // Some row brought a data object of its own, which may compare otherwise than by texts.
+    bool rowsCompareThemselves = false;
     // The rows the views know of: the first `published` ones.
     int published = 0;
     bool publishPending = false;

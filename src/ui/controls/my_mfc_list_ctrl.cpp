@@ -79,8 +79,7 @@ ListRowData* CMyMFCListCtrl::RowData(int row) const {
 }
 
 QString CMyMFCListCtrl::CellText(int row, int column) const {
-    const ListRowData* found = rows->Row(row);
-    return found != nullptr ? found->Text(column) : QString();
+    return rows->Text(row, column);
 }
 
 ListCellColours CMyMFCListCtrl::CellColours(int, int) const {
