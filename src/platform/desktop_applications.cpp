@@ -1,7 +1,9 @@
 #include "platform/desktop_applications.h"
 
+#include "platform/environment.h"
 #include "platform/host.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QMutex>
@@ -11,8 +13,10 @@
 // GLib names structure members "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
 #undef signals
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #pragma pop_macro("signals")
+#include <unistd.h>
 
 namespace morvek::platform {
 namespace {
@@ -63,6 +67,36 @@ DesktopEntry LookUpEntry(const QString& mimeType) {
             IconOf(info.get())};
 }
 
+// A launch context whose environment is the host's block, in place of the process's own.
+std::unique_ptr<GAppLaunchContext, GObjectRelease> LaunchContext() {
+    std::unique_ptr<GAppLaunchContext, GObjectRelease> context(g_app_launch_context_new());
+    const QStringList block = CurrentHost().environment->Block();
+    QStringList names;
+    for (const QString& entry : block) {
+        const qsizetype equals = entry.indexOf(u'=');
+        if (equals > 0) {
+            names.append(entry.left(equals));
+            g_app_launch_context_setenv(context.get(), entry.left(equals).toLocal8Bit().constData(),
+                                        entry.sliced(equals + 1).toLocal8Bit().constData());
+        }
+    }
+    const std::unique_ptr<gchar*, decltype(&g_strfreev)> inherited(g_get_environ(), &g_strfreev);
+    for (gchar** entry = inherited.get(); *entry != nullptr; ++entry) {
+        const QString name = QString::fromLocal8Bit(*entry).section(u'=', 0, 0);
+        if (!names.contains(name)) {
+            g_app_launch_context_unsetenv(context.get(), name.toLocal8Bit().constData());
+        }
+    }
+    return context;
+}
+
+// Runs in the started program's process before it is executed.
+void EnterFolder(gpointer folder) {
+    if (folder != nullptr && chdir(static_cast<const char*>(folder)) != 0) {
+        _exit(127);
+    }
+}
+
 DesktopEntry CachedEntry(const QString& mimeType) {
     static QMutex mutex;
     static QHash<QString, DesktopEntry> cache;
@@ -82,6 +116,38 @@ QString GioDesktopApplications::DefaultProgramFor(const QString& mimeType) const
 
 QString GioDesktopApplications::DefaultProgramIconFor(const QString& mimeType) const {
     return CachedEntry(mimeType).icon;
+}
+
+QString GioDesktopApplications::OpenWithDefaultProgram(const QString& hostPath,
+                                                       const QString& folder) const {
+    const QString type = QMimeDatabase().mimeTypeForFile(hostPath).name();
+    const AppInfo info(g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE));
+    if (!info || !G_IS_DESKTOP_APP_INFO(info.get())) {
+        return NoDefaultProgramText(type);
+    }
+    const std::unique_ptr<GFile, GObjectRelease> file(
+        g_file_new_for_path(QFile::encodeName(hostPath).constData()));
+    const std::unique_ptr<gchar, decltype(&g_free)> uri(g_file_get_uri(file.get()), &g_free);
+    GList uris{uri.get(), nullptr, nullptr};
+    QByteArray folderBytes = QFile::encodeName(folder);
+    const auto context = LaunchContext();
+    GError* error = nullptr;
+    // The launch of GIO's own that can also set the program's working folder.
+    const gboolean started = g_desktop_app_info_launch_uris_as_manager(
+        G_DESKTOP_APP_INFO(info.get()), &uris, context.get(), G_SPAWN_SEARCH_PATH, &EnterFolder,
+        folder.isEmpty() ? nullptr : folderBytes.data(), nullptr, nullptr, &error);
+    if (started) {
+        return {};
+    }
+    const QString reason = error != nullptr ? QString::fromUtf8(error->message) : QString();
+    g_clear_error(&error);
+    return reason;
+}
+
+QString NoDefaultProgramText(const QString& mimeType) {
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeType);
+    return QStringLiteral("Für Dateien dieses Typs (%1) ist kein Programm eingerichtet.")
+        .arg(type.comment().isEmpty() ? mimeType : type.comment());
 }
 
 QString AssociatedProgramIcon(const QString& hostPath) {

@@ -101,16 +101,19 @@ bool OpenDocument(const QString& document, const QString& hostPath, const QStrin
         ReportFailure(headline, FileErrorText(ENOENT, document));
         return false;
     }
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(hostPath);
-    if (CurrentHost().desktop->DefaultProgramFor(type.name()).isEmpty()) {
-        ReportFailure(headline,
-                      QStringLiteral("Für Dateien dieses Typs (%1) ist kein Programm eingerichtet.")
-                          .arg(type.comment().isEmpty() ? type.name() : type.comment()));
+    const QString type = QMimeDatabase().mimeTypeForFile(hostPath).name();
+    const DesktopApplications& desktop = *CurrentHost().desktop;
+    if (desktop.DefaultProgramFor(type).isEmpty()) {
+        ReportFailure(headline, NoDefaultProgramText(type));
         return false;
     }
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (const int error = StartDetached(opener, {hostPath}, folder)) {
-        ReportFailure(headline, FileErrorText(error, QStringLiteral("xdg-open")));
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        ReportFailure(headline, FileErrorText(ENOENT, folder));
+        return false;
+    }
+    if (const QString reason = desktop.OpenWithDefaultProgram(hostPath, folder);
+        !reason.isEmpty()) {
+        ReportFailure(headline, reason);
         return false;
     }
     return true;

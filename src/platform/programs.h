@@ -57,9 +57,10 @@ public:
     virtual bool ShowInFileManager(const QString& path) = 0;
 };
 
-// Documents and addresses go to xdg-open; programs (ELF binaries and "#!" scripts) are
-// started directly, through pkexec for "runas" where it is installed. Processes are created by fork
-// and exec; their windows are found in the X11 window list.
+// Documents go to the desktop's program for their type, started through the desktop
+// applications; programs (ELF binaries and "#!" scripts) are started directly, through pkexec for
+// "runas" where it is installed. Processes are created by fork and exec; their windows are found in
+// the X11 window list.
 class PosixPrograms final : public Programs {
 public:
     bool ShellExecute(const ShellRequest& request) override;

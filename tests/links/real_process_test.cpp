@@ -179,6 +179,28 @@ TEST_F(RealProcessTest, ADocumentThatCannotBeOpenedIsReportedWithItsCause) {
         << messages.messages[1].toStdString();
 }
 
+TEST_F(RealProcessTest, ADocumentGoesToTheDesktopInItsFolderWhichTellsWhyItFailed) {
+    QFile report(folder.filePath(QStringLiteral("Bericht.pdf")));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.close();
+    const QString missingFolder = folder.filePath(QStringLiteral("fehlt"));
+    ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, folder.path(), 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+    desktop.openFailure = QStringLiteral("Programm fehlt");
+    ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, folder.path(), 0));
+    ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, missingFolder, 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
+
+    const QList<test::FakeDesktopApplications::Opened> expected(2,
+                                                                {report.fileName(), folder.path()});
+    EXPECT_EQ(desktop.opened, expected) << "a missing folder starts nothing";
+    const QString headline = report.fileName() + QStringLiteral(" kann nicht geöffnet werden.\n");
+    ASSERT_EQ(messages.messages.size(), 2);
+    EXPECT_EQ(messages.messages[0], headline + QStringLiteral("Programm fehlt"));
+    EXPECT_TRUE(messages.messages[1].startsWith(headline + missingFolder))
+        << messages.messages[1].toStdString();
+}
+
 TEST_F(RealProcessTest, ShellStartsAProgramWithItsParametersInItsFolder) {
     ASSERT_TRUE(LaunchViaShell(Helper(), record + QStringLiteral(" -z"), folder.path(), 0));
     const StartRecord started = ReadRecord();
@@ -192,19 +214,9 @@ public:
 };
 
 // Files that a share shows with every mode bit set: what they hold decides, and a listed
-// document is always handed to the desktop, which an "xdg-open" of the test records.
+// document is always handed to the desktop, whose double records it.
 class ModeBitsTest : public RealProcessTest {
 protected:
-    ModeBitsTest() : savedPath(qgetenv("PATH")) {
-        const QString bin = folder.filePath(QStringLiteral("bin"));
-        QDir().mkpath(bin);
-        Executable(bin + QStringLiteral("/xdg-open"),
-                   "#!/bin/sh\necho \"$1\" >> '" + Opened().toUtf8() + "'\n");
-        qputenv("PATH", bin.toUtf8() + ':' + savedPath);
-    }
-    ~ModeBitsTest() override { qputenv("PATH", savedPath); }
-
-    QString Opened() const { return folder.filePath(QStringLiteral("opened")); }
     QString Ran() const { return folder.filePath(QStringLiteral("ran")); }
     // A file with mode 755.
     QString Executable(const QString& path, const QByteArray& content) const {
@@ -218,24 +230,11 @@ protected:
     QString Script(const QString& name) const {
         return Executable(folder.filePath(name), "#!/bin/sh\ntouch '" + Ran().toUtf8() + "'\n");
     }
-    // The files the recording xdg-open was given, once `expected` of them have arrived: each
-    // start is a detached process of its own, so they may finish in any order and at any time.
-    QStringList OpenedFiles(qsizetype expected) const {
+    // The files handed to the desktop, once the workers that open them are done.
+    QStringList OpenedFiles() const {
         EXPECT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
-        QStringList opened;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QFile file(Opened());
-                opened = file.open(QIODevice::ReadOnly)
-                             ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
-                             : QStringList{};
-                return opened.size() >= expected;
-            },
-            5000));
-        return opened;
+        return desktop.OpenedFiles();
     }
-
-    QByteArray savedPath;
 };
 
 TEST_F(ModeBitsTest, ListedDocumentIsOpenedEvenWhenItIsExecutable) {
@@ -245,7 +244,7 @@ TEST_F(ModeBitsTest, ListedDocumentIsOpenedEvenWhenItIsExecutable) {
     NoWindow window;
     EXPECT_TRUE(DispatchLinkAction(report, NavigationOrigin::GeneratedPage,
                                    {programs, extensions, window}));
-    EXPECT_EQ(OpenedFiles(1), QStringList{report});
+    EXPECT_EQ(OpenedFiles(), QStringList{report});
     EXPECT_FALSE(QFile::exists(Ran()));
 }
 
@@ -254,7 +253,7 @@ TEST_F(ModeBitsTest, ProgramEntryIsAProgramByWhatItHolds) {
     const QString xml = Executable(folder.filePath(QStringLiteral("Seite.xml")), "<XML/>\n");
     StartProgramEntry({text, {}, {}, QStringLiteral("0")});
     LaunchViaShell(xml, {}, {}, 0);
-    EXPECT_EQ(OpenedFiles(2).size(), 2);
+    EXPECT_EQ(OpenedFiles().size(), 2);
     EXPECT_FALSE(QFile::exists(Ran()));
 
     StartProgramEntry({Script(QStringLiteral("werkzeug")), {}, {}, QStringLiteral("0")});

@@ -4,6 +4,7 @@
 #include "support/recording_programs.h"
 
 #include <QMap>
+#include <QMutex>
 #include <QStringList>
 #include <optional>
 
@@ -77,9 +78,32 @@ public:
     QString DefaultProgramIconFor(const QString& mimeType) const override {
         return icons.value(mimeType);
     }
+    // Records the file and the folder, and answers `openFailure`. Documents are opened on
+    // worker threads, several at a time.
+    QString OpenWithDefaultProgram(const QString& hostPath, const QString& folder) const override {
+        const QMutexLocker lock(&openedMutex);
+        opened.append({hostPath, folder});
+        return openFailure;
+    }
+    QList<QString> OpenedFiles() const {
+        const QMutexLocker lock(&openedMutex);
+        QList<QString> files;
+        for (const Opened& open : opened) {
+            files.append(open.file);
+        }
+        return files;
+    }
+    struct Opened {
+        QString file;
+        QString folder;
+        bool operator==(const Opened&) const = default;
+    };
     QMap<QString, QString> programs;
     QMap<QString, QString> icons;
+    QString openFailure;
     mutable QStringList asked;
+    mutable QList<Opened> opened;
+    mutable QMutex openedMutex;
 };
 
 // Every host facility replaced by a double for the life of the object.
