@@ -17,12 +17,18 @@ CSuchenData::CSuchenData(QString filePath, int fileKind, QString areaName, QStri
       treeText(std::move(itemText)) {}
 
 void CSuchenData::AddValue(QStringView value) {
-    const QString kept = base::Trim(value).left(kMaxValueLength);
+    const QStringView kept = base::TrimmedView(value).left(kMaxValueLength);
     if (kept.isEmpty()) {
         return;
     }
-    values.append(kept);
-    folded += base::ToUpperAscii(kept);
+    values.append(kept.toString());
+    // Folded where it lands in the buffer, without a text of its own in between.
+    const qsizetype start = folded.size();
+    folded += kept;
+    QChar* characters = folded.data();
+    for (qsizetype i = start; i < folded.size(); ++i) {
+        characters[i] = base::ToUpperAscii(characters[i]);
+    }
     valueEnds.push_back(folded.size());
     folded += kValueEnd;
 }
