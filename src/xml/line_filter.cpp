@@ -46,6 +46,14 @@ bool EndsInlineTag(QStringView text) {
     return back(1) == u'/' && back(2) == u'r' && back(3) == u'b' && back(4) == u'<';
 }
 
+// Lines are short: a plain scan finds a character in them sooner than a call to the general
+// search, which pays for its set-up on every call.
+qsizetype IndexOf(QStringView text, char16_t c, qsizetype from) {
+    const auto* begin = text.utf16();
+    const auto* found = std::find(begin + from, begin + text.size(), c);
+    return found == begin + text.size() ? -1 : found - begin;
+}
+
 // Cutting a comment out can join a "<", "<!" or "<!-" at the end of the kept text with the
 // rest of a "<!--" after the comment; a search from the start of the shortened line would find
 // that start first. Returns how many characters of `after` complete it, or 0.
@@ -98,8 +106,8 @@ QStringView RemoveComments(QStringView line, bool& inComment, QString& kept) {
 }
 
 qsizetype FindMarker(QStringView text, QStringView marker, qsizetype from) {
-    const QChar first = marker.front();
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+    const char16_t first = marker.front().unicode();
+    for (qsizetype at = IndexOf(text, first, from); at >= 0; at = IndexOf(text, first, at + 1)) {
         if (text.size() - at >= marker.size() &&
             std::equal(marker.begin() + 1, marker.end(), text.begin() + at + 1)) {
             return at;
@@ -109,7 +117,7 @@ qsizetype FindMarker(QStringView text, QStringView marker, qsizetype from) {
 }
 
 qsizetype FindTagStart(QStringView text, qsizetype from) {
-    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1)) {
+    for (qsizetype at = IndexOf(text, u'<', from); at >= 0; at = IndexOf(text, u'<', at + 1)) {
         if (!BeginsInlineTag(text.sliced(at))) {
             return at;
         }
@@ -118,7 +126,7 @@ qsizetype FindTagStart(QStringView text, qsizetype from) {
 }
 
 qsizetype FindTagEnd(QStringView text, qsizetype from) {
-    for (qsizetype at = text.indexOf(u'>', from); at >= 0; at = text.indexOf(u'>', at + 1)) {
+    for (qsizetype at = IndexOf(text, u'>', from); at >= 0; at = IndexOf(text, u'>', at + 1)) {
         if (!EndsInlineTag(text.sliced(from, at + 1 - from))) {
             return at;
         }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr QStringView kCdataStart = u"<![CDATA[";
 constexpr QStringView kCdataEnd = u"]]>";
+constexpr QStringView kXmlDeclaration = u"<?xml";
 
 // A tag cut out of a line: its trimmed text (without the "/" of a closing tag), a view into
 // the line it stands on. A CDATA block carries its text and the place of its start line.
@@ -112,7 +113,7 @@ private:
             if (!state.inComment && IsMarkerLine(state.line, kCdataStart)) {
                 return ReadCdata(tag);
             }
-            if (FindMarker(state.line, u"<?xml") >= 0) {
+            if (FindMarker(state.line, kXmlDeclaration) >= 0) {
                 // Skipped, but a comment may open or close on it.
                 RemoveComments(state.line, state.inComment, withoutComments);
                 continue;

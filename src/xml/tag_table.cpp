@@ -104,6 +104,18 @@ constexpr TagTable::Slots kTreeFileSlots = TagTable::IndexOf(kTreeFileTags);
 constexpr TagTable::Slots kGlobalFileSlots = TagTable::IndexOf(kGlobalFileTags);
 constexpr TagTable::Slots kPageFileSlots = TagTable::IndexOf(kPageFileTags);
 
+// Whether the zero-terminated table name equals `name`, ASCII letters folded: one pass, without
+// measuring the table name first.
+bool NameEquals(const char16_t* tableName, QStringView name) {
+    for (const QChar c : name) {
+        if (*tableName == 0 || base::ToUpperAscii(QChar(*tableName)) != base::ToUpperAscii(c)) {
+            return false;
+        }
+        ++tableName;
+    }
+    return *tableName == 0;
+}
+
 } // namespace
 
 constinit const TagTable StartFileTags{kStartFileTags, kStartFileSlots};
@@ -118,7 +130,7 @@ TagId TagTable::Find(QStringView name) const {
     for (std::size_t slot = FoldedNameHash(characters) % kTagSlots; (*slotIndex)[slot] != 0;
          slot = (slot + 1) % kTagSlots) {
         const TagTableEntry& entry = entries[(*slotIndex)[slot] - 1];
-        if (base::EqualsNoCase(QStringView(entry.name), name)) {
+        if (NameEquals(entry.name, name)) {
             return entry.id;
         }
     }
