@@ -8,6 +8,8 @@
 #include "pagegen/table_elements.h"
 #include "xml/tag_id.h"
 
+#include <optional>
+
 namespace morvek::pagegen {
 namespace {
 
@@ -17,6 +19,8 @@ struct TableSettings {
     QString size = QStringLiteral("-1");
     QString colour = QStringLiteral("#000000");
     bool headWritten = false;
+    // The rows' font for the size and colour above, made for the first row that needs it.
+    std::optional<RowFont> font;
 };
 
 struct TableRow {
@@ -34,19 +38,9 @@ void WriteTableHead(const TableSettings& settings, QString& output) {
                          {settings.columnWidth});
 }
 
-void WriteTableRow(TableRow row, const QString& size, const QString& colour, QString& output) {
+void WriteTableRow(TableRow row, const RowFont& font, QString& output) {
     if (row.description.isEmpty()) {
         row.description = QStringLiteral("&nbsp");
-    }
-    const QString sizeAttr =
-        size.isEmpty() ? QString() : base::FillTemplate(u"size=\"%s\"", {size});
-    const QString colourAttr =
-        colour.isEmpty() ? QString() : base::FillTemplate(u"color=\"%s\"", {colour});
-    QString fontOpen;
-    QString fontClose;
-    if (!sizeAttr.isEmpty() || !colourAttr.isEmpty()) {
-        fontOpen = base::FillTemplate(u"<font %s %s><b>", {sizeAttr, colourAttr});
-        fontClose = QStringLiteral("</b></font>");
     }
     QString linkOpen;
     QString linkClose;
@@ -56,15 +50,27 @@ void WriteTableRow(TableRow row, const QString& size, const QString& colour, QSt
     }
     output += u"<tr>";
     base::AppendTemplate(output, u"<td title=\"%s\">%s%s%s%s%s</td>",
-                         {row.tooltip, fontOpen, linkOpen, row.linkText, linkClose, fontClose});
-    base::AppendTemplate(output, u"<td>%s%s%s</td>", {fontOpen, row.description, fontClose});
+                         {row.tooltip, font.open, linkOpen, row.linkText, linkClose, font.close});
+    base::AppendTemplate(output, u"<td>%s%s%s</td>", {font.open, row.description, font.close});
     output += u"</tr>\r\n";
+}
+
+RowFont RowFontOf(const QString& size, const QString& colour) {
+    const QString sizeAttr =
+        size.isEmpty() ? QString() : base::FillTemplate(u"size=\"%s\"", {size});
+    const QString colourAttr =
+        colour.isEmpty() ? QString() : base::FillTemplate(u"color=\"%s\"", {colour});
+    if (sizeAttr.isEmpty() && colourAttr.isEmpty()) {
+        return {};
+    }
+    return {base::FillTemplate(u"<font %s %s><b>", {sizeAttr, colourAttr}),
+            QStringLiteral("</b></font>")};
 }
 
 } // namespace
 
 qsizetype HandleTableRow(CPageConverter& converter, qsizetype index, QString& output,
-                         const QString& size, const QString& colour) {
+                         const RowFont& font) {
     const xml::CTagDataArray& tags = converter.tags;
     ClassWrapper wrapper(output, tags[index - 1]);
     TableRow row;
@@ -88,7 +94,7 @@ qsizetype HandleTableRow(CPageConverter& converter, qsizetype index, QString& ou
         }
         return i + 1;
     });
-    WriteTableRow(row, size, colour, output);
+    WriteTableRow(row, font, output);
     return next;
 }
 
@@ -111,14 +117,17 @@ qsizetype HandleTable(CPageConverter& converter, qsizetype index, QString& outpu
             return i + 1;
         case xml::TAG_GROESSE:
             settings.size = record.value.toString();
+            settings.font.reset();
             return i + 1;
         case xml::TAG_TABELLENZEILE: {
             if (!settings.headWritten) {
                 WriteTableHead(settings, output);
                 settings.headWritten = true;
             }
-            const qsizetype next =
-                HandleTableRow(converter, i + 1, output, settings.size, settings.colour);
+            if (!settings.font) {
+                settings.font = RowFontOf(settings.size, settings.colour);
+            }
+            const qsizetype next = HandleTableRow(converter, i + 1, output, *settings.font);
             PassOnPageText(converter, output);
             return next;
         }
