@@ -38,18 +38,22 @@ QString FrameParagraph(const QString& style, const QString& text) {
     return base::FillTemplate(u"<p style=\"%s\">", {style}) + text + u"</p>";
 }
 
-QString TextLine(const TextArea& area) {
+void WriteTextLine(const TextArea& area, QString& output) {
     const QString faceAttr = FaceAttribute(area.font);
     const QString colourAttr =
         area.colour.isEmpty() ? QString() : base::FillTemplate(u" color=\"%s\" ", {area.colour});
-    QString body = area.text;
+    if (!area.size.isEmpty()) {
+        base::AppendTemplate(output, u"<font size=\"%s\" >", {area.size});
+    }
     if (!faceAttr.isEmpty() || !colourAttr.isEmpty()) {
-        body = base::FillTemplate(u"<font %s %s>%s</font>", {faceAttr, colourAttr, area.text});
+        base::AppendTemplate(output, u"<font %s %s>%s</font>", {faceAttr, colourAttr, area.text});
+    } else {
+        output += area.text;
     }
     if (!area.size.isEmpty()) {
-        body = base::FillTemplate(u"<font size=\"%s\" >", {area.size}) + body + u"</font>";
+        output += u"</font>";
     }
-    return body + u"\r\n";
+    output += u"\r\n";
 }
 
 void WriteTextArea(const TextArea& area, QString& output) {
@@ -59,7 +63,7 @@ void WriteTextArea(const TextArea& area, QString& output) {
         if (!area.link.isEmpty()) {
             base::AppendTemplate(output, u"<a href=\"%s\">", {area.link});
         }
-        output += TextLine(area);
+        WriteTextLine(area, output);
         if (!area.link.isEmpty()) {
             output += u"</a>";
         }
