@@ -28,7 +28,7 @@ void ListModel::Append(QStringList values, std::unique_ptr<ListRowData> data) {
         data->texts = values;
         rowsCompareThemselves = true;
     }
-    rows.emplace_back(std::move(values), std::move(data));
+    rows.push_back({std::move(values), std::move(data)});
     // One insertion per batch: announcing each row costs views more than storing it.
     if (!publishPending) {
         publishPending = true;
