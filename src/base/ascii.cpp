@@ -3,11 +3,18 @@
 namespace morvek::base {
 
 QString ToUpperAscii(QStringView text) {
-    QString result(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        result[i] = ToUpperAscii(text[i]);
-    }
+    QString result = text.toString();
+    ToUpperAsciiFrom(result, 0);
     return result;
+}
+
+void ToUpperAsciiFrom(QString& text, qsizetype from) {
+    // Plain arithmetic on the characters, which the compiler turns into vector code.
+    char16_t* characters = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = characters[i];
+        characters[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    }
 }
 
 bool EqualsNoCase(QStringView a, QStringView b) {

@@ -12,6 +12,8 @@ inline QChar ToUpperAscii(QChar c) {
     return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
 }
 QString ToUpperAscii(QStringView text);
+// Folds the characters of `text` from `from` on where they stand.
+void ToUpperAsciiFrom(QString& text, qsizetype from);
 bool EqualsNoCase(QStringView a, QStringView b);
 // Less than, equal to or greater than zero as `a` sorts before, with or after `b`, character
 // by character with the ASCII letters folded.

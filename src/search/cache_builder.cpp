@@ -26,6 +26,13 @@ bool ReadFile(const QString& path, xml::TagTable table, xml::CTagDataArray& reco
 }
 
 void AddValues(CSuchenData& entry, const xml::CTagDataArray& records) {
+    qsizetype count = 0;
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        count += records[i].value.isEmpty() ? 0 : 1;
+        characters += records[i].value.size();
+    }
+    entry.Reserve(count, characters);
     for (qsizetype i = 0; i < records.size(); ++i) {
         entry.AddValue(records[i].value);
     }

@@ -25,12 +25,15 @@ void CSuchenData::AddValue(QStringView value) {
     // Folded where it lands in the buffer, without a text of its own in between.
     const qsizetype start = folded.size();
     folded += kept;
-    QChar* characters = folded.data();
-    for (qsizetype i = start; i < folded.size(); ++i) {
-        characters[i] = base::ToUpperAscii(characters[i]);
-    }
+    base::ToUpperAsciiFrom(folded, start);
     valueEnds.push_back(folded.size());
     folded += kValueEnd;
+}
+
+void CSuchenData::Reserve(qsizetype count, qsizetype characters) {
+    values.reserve(values.size() + count);
+    valueEnds.reserve(valueEnds.size() + static_cast<size_t>(count));
+    folded.reserve(folded.size() + characters + count);
 }
 
 qsizetype CSuchenData::ValueAt(qsizetype at) const {

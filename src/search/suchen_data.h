@@ -25,6 +25,8 @@ public:
     // Adds a value: without leading and trailing white space and cut to its first 255
     // characters; an empty one is left out.
     void AddValue(QStringView value);
+    // Makes room for `count` more values of `characters` characters in all.
+    void Reserve(qsizetype count, qsizetype characters);
 
     // Calls found(index) once for every value whose upper-cased text holds `upperTerm`, in
     // value order. A value holds the empty term.

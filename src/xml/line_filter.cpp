@@ -46,12 +46,17 @@ bool EndsInlineTag(QStringView text) {
     return back(1) == u'/' && back(2) == u'r' && back(3) == u'b' && back(4) == u'<';
 }
 
-// Lines are short: a plain scan finds a character in them sooner than a call to the general
-// search, which pays for its set-up on every call.
+// Most characters sought lie a few places on: a plain scan finds those sooner than the general
+// search, which pays for its set-up on every call but is much faster over long stretches.
 qsizetype IndexOf(QStringView text, char16_t c, qsizetype from) {
-    const auto* begin = text.utf16();
-    const auto* found = std::find(begin + from, begin + text.size(), c);
-    return found == begin + text.size() ? -1 : found - begin;
+    constexpr qsizetype kNear = 16;
+    const qsizetype nearEnd = std::min(text.size(), from + kNear);
+    for (qsizetype at = from; at < nearEnd; ++at) {
+        if (text[at] == c) {
+            return at;
+        }
+    }
+    return nearEnd < text.size() ? text.indexOf(QChar(c), nearEnd) : -1;
 }
 
 // Cutting a comment out can join a "<", "<!" or "<!-" at the end of the kept text with the
