@@ -17,16 +17,19 @@ struct TagTableEntry {
 // Room for the slots of a table's hash index: more than twice the entries of the largest.
 inline constexpr std::size_t kTagSlots = 128;
 
-// The hash of a name with its ASCII letters folded to upper case.
+// The hash of a name with its ASCII letters folded to upper case. It takes the length and three
+// characters, which is all it needs to spread the few dozen element names of a table; the
+// lookup compares the whole name anyway, and every tag of a page is looked up.
 constexpr std::uint32_t FoldedNameHash(std::u16string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char16_t c : name) {
-        if (c >= u'a' && c <= u'z') {
-            c = static_cast<char16_t>(c - (u'a' - u'A'));
-        }
-        hash = (hash ^ c) * 16777619u;
+    if (name.empty()) {
+        return 0;
     }
-    return hash;
+    const auto folded = [](char16_t c) -> std::uint32_t {
+        return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
+    };
+    return static_cast<std::uint32_t>(name.size()) * 0x9E3779B1u ^
+           folded(name.front()) * 0x85EBCA77u ^ folded(name[name.size() / 2]) * 0xC2B2AE3Du ^
+           folded(name.back());
 }
 
 // The elements a file kind allows, in table order, with an index from the folded name's hash
