@@ -168,6 +168,7 @@ TEST_F(RealProcessTest, ADocumentThatCannotBeOpenedIsReportedWithItsCause) {
     picture.close();
     const QString missing = QStringLiteral("C:\\Dokumente\\fehlt.pdf");
     ASSERT_TRUE(LaunchViaShell(missing, {}, {}, 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
     ASSERT_TRUE(LaunchViaShell(picture.fileName(), {}, {}, 0));
     ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
     ASSERT_EQ(messages.messages.size(), 2);
@@ -187,7 +188,9 @@ TEST_F(RealProcessTest, ADocumentGoesToTheDesktopInItsFolderWhichTellsWhyItFaile
     ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, folder.path(), 0));
     ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
     desktop.openFailure = QStringLiteral("Programm fehlt");
+    // Each launch runs on a worker of its own; one at a time, their messages keep their order.
     ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, folder.path(), 0));
+    ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
     ASSERT_TRUE(LaunchViaShell(report.fileName(), {}, missingFolder, 0));
     ASSERT_TRUE(WaitForWorkers(std::chrono::seconds(5)));
 
