@@ -66,7 +66,9 @@ public:
 private:
     LinePlace Here() const { return {state.fileName, state.lineNumber, state.line}; }
 
+    // `rest` views the line it replaces, so it is emptied first.
     bool NextLine() {
+        rest = {};
         QByteArrayView bytes;
         if (!lines.Next(bytes)) {
             state.atEnd = true;
@@ -101,13 +103,11 @@ private:
 
     Outcome FindTag(FoundTag& tag) {
         if (IsMarkerLine(rest, kCdataStart)) {
-            rest = {};
             return ReadCdata(tag);
         }
         if (const qsizetype open = FindTagStart(rest, 0); open >= 0) {
             return CutTag(open, tag);
         }
-        rest = {};
         while (NextLine()) {
             // Inside a comment a block start is comment like the rest of the block.
             if (!state.inComment && IsMarkerLine(state.line, kCdataStart)) {
@@ -123,7 +123,6 @@ private:
                 return CutTag(open, tag);
             }
         }
-        rest = {};
         return Outcome::End;
     }
 
@@ -183,7 +182,6 @@ private:
         }
         joinedValue.resize(0);
         joinedValue += rest;
-        rest = {};
         while (NextLine()) {
             TakeContentOfLine();
             if (rest.isEmpty()) {

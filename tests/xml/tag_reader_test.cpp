@@ -145,7 +145,7 @@ TEST(TagReader, KeepsTheSevenInlineTags) {
 }
 
 TEST(TagReader, ReadsCdataBlocksOfPageFiles) {
-    const std::array<ReadCase, 6> cases{{
+    const std::array<ReadCase, 7> cases{{
         {"block handed over as read",
          "<XML>\n  <![CDATA[  \n  <p>Hallo</p>  \n<!-- bleibt --> <?xml x?>\n]]>\n</XML>",
          true,
@@ -169,6 +169,10 @@ TEST(TagReader, ReadsCdataBlocksOfPageFiles) {
          "<!--\n<![CDATA[\n<p>alt</p>\n]]>\n-->\n<ANKER>a</ANKER>",
          true,
          {u"<ANKER>a", u"</ANKER>"}},
+        {"a block after a line of plain text",
+         "abc\n<![CDATA[\nx\n]]>\n<ANKER>a</ANKER>",
+         true,
+         {u"<<![CDATA[>x\r\n", u"<ANKER>a", u"</ANKER>"}},
     }};
     ExpectReads(PageFileTags, cases);
 }
