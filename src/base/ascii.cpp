@@ -12,8 +12,7 @@ void ToUpperAsciiFrom(QString& text, qsizetype from) {
     // Plain arithmetic on the characters, which the compiler turns into vector code.
     char16_t* characters = reinterpret_cast<char16_t*>(text.data());
     for (qsizetype i = from; i < text.size(); ++i) {
-        const char16_t c = characters[i];
-        characters[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+        characters[i] = ToUpperAscii(characters[i]);
     }
 }
 

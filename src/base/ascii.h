@@ -6,10 +6,13 @@
 // names compare the same on every host and locale.
 namespace morvek::base {
 
-// Inline: it is called for every character of every name compared.
+// Inline and constexpr: it is called for every character of every name compared, and the tag
+// tables hash their names with it at compile time.
+constexpr char16_t ToUpperAscii(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+}
 inline QChar ToUpperAscii(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+    return QChar(ToUpperAscii(c.unicode()));
 }
 QString ToUpperAscii(QStringView text);
 // Folds the characters of `text` from `from` on where they stand.

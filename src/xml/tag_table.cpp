@@ -108,7 +108,7 @@ constexpr TagTable::Slots kPageFileSlots = TagTable::IndexOf(kPageFileTags);
 // measuring the table name first.
 bool NameEquals(const char16_t* tableName, QStringView name) {
     for (const QChar c : name) {
-        if (*tableName == 0 || base::ToUpperAscii(QChar(*tableName)) != base::ToUpperAscii(c)) {
+        if (*tableName == 0 || base::ToUpperAscii(*tableName) != base::ToUpperAscii(c.unicode())) {
             return false;
         }
         ++tableName;

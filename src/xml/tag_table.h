@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ascii.h"
 #include "xml/tag_id.h"
 
 #include <QStringView>
@@ -24,9 +25,7 @@ constexpr std::uint32_t FoldedNameHash(std::u16string_view name) {
     if (name.empty()) {
         return 0;
     }
-    const auto folded = [](char16_t c) -> std::uint32_t {
-        return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
-    };
+    const auto folded = [](char16_t c) -> std::uint32_t { return base::ToUpperAscii(c); };
     return static_cast<std::uint32_t>(name.size()) * 0x9E3779B1u ^
            folded(name.front()) * 0x85EBCA77u ^ folded(name[name.size() / 2]) * 0xC2B2AE3Du ^
            folded(name.back());
