@@ -21,16 +21,17 @@
 namespace morvek::platform {
 namespace {
 
-// What the desktop entry of a type's default program says.
-struct DesktopEntry {
-    QString program;
-    QString icon;
-};
-
 struct GObjectRelease {
     void operator()(gpointer object) const { g_object_unref(object); }
 };
-using AppInfo = std::unique_ptr<GAppInfo, GObjectRelease>;
+
+// What the desktop entry of a type's default program says, and the entry itself, which starts
+// the program.
+struct DesktopEntry {
+    QString program;
+    QString icon;
+    std::shared_ptr<GAppInfo> info;
+};
 
 QString FullProgramPath(const QString& program) {
     if (program.isEmpty() || program.startsWith(u'/')) {
@@ -58,13 +59,14 @@ QString IconOf(GAppInfo* info) {
 }
 
 DesktopEntry LookUpEntry(const QString& mimeType) {
-    const AppInfo info(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE));
-    if (!info) {
+    GAppInfo* const found = g_app_info_get_default_for_type(mimeType.toUtf8().constData(), FALSE);
+    if (found == nullptr) {
         return {};
     }
+    const std::shared_ptr<GAppInfo> info(found, GObjectRelease());
     const char* executable = g_app_info_get_executable(info.get());
     return {FullProgramPath(executable != nullptr ? QString::fromLocal8Bit(executable) : QString()),
-            IconOf(info.get())};
+            IconOf(info.get()), info};
 }
 
 // A launch context whose environment is the host's block, in place of the process's own.
@@ -121,8 +123,8 @@ QString GioDesktopApplications::DefaultProgramIconFor(const QString& mimeType) c
 QString GioDesktopApplications::OpenWithDefaultProgram(const QString& hostPath,
                                                        const QString& folder) const {
     const QString type = QMimeDatabase().mimeTypeForFile(hostPath).name();
-    const AppInfo info(g_app_info_get_default_for_type(type.toUtf8().constData(), FALSE));
-    if (!info || !G_IS_DESKTOP_APP_INFO(info.get())) {
+    const DesktopEntry entry = CachedEntry(type);
+    if (!entry.info || !G_IS_DESKTOP_APP_INFO(entry.info.get())) {
         return NoDefaultProgramText(type);
     }
     const std::unique_ptr<GFile, GObjectRelease> file(
@@ -134,8 +136,8 @@ QString GioDesktopApplications::OpenWithDefaultProgram(const QString& hostPath,
     GError* error = nullptr;
     // The launch of GIO's own that can also set the program's working folder.
     const gboolean started = g_desktop_app_info_launch_uris_as_manager(
-        G_DESKTOP_APP_INFO(info.get()), &uris, context.get(), G_SPAWN_SEARCH_PATH, &EnterFolder,
-        folder.isEmpty() ? nullptr : folderBytes.data(), nullptr, nullptr, &error);
+        G_DESKTOP_APP_INFO(entry.info.get()), &uris, context.get(), G_SPAWN_SEARCH_PATH,
+        &EnterFolder, folder.isEmpty() ? nullptr : folderBytes.data(), nullptr, nullptr, &error);
     if (started) {
         return {};
     }
